@@ -1,0 +1,93 @@
+#include "app/app.h"
+
+#include "app/data_location.h"
+#include "scenes/game_content.h"
+
+#include "platform/automation/script_runner.h"
+#include "platform/automation/standard_steps.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/settings/settings.h"
+#include "platform/time/clock.h"
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace app {
+namespace {
+
+constexpr int kUsageExitCode = 2;
+constexpr double kWindowlessFrameSeconds = 1.0 / 60.0;
+constexpr const char* kSettingsFileName = "settings.db";
+
+std::atomic<bool> g_stopSignal{false};
+
+void OnStopSignal(int) {
+    g_stopSignal = true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void RunLoop(engine::Engine& engine, bool headless) {
+    engine::SimulatedClock simulated;
+    engine::RealClock real;
+    engine::Clock& clock = headless ? static_cast<engine::Clock&>(simulated) : real;
+    while (!engine.quitRequested && !g_stopSignal) {
+        engine.Frame(clock.Tick());
+        if (!headless) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(kWindowlessFrameSeconds));
+        }
+    }
+}
+
+} // namespace
+
+int Run(const Options& options) {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    DataLocation data(options.headless);
+    engine::Settings settings(data.directory() / kSettingsFileName);
+    engine::Engine engine;
+    engine::Input input;
+    engine.AddSystem(input);
+    engine.services().Provide(&settings);
+    engine.services().Provide(&input);
+    scenes::RegisterGameContent(engine);
+
+    const std::string firstScene = options.scene.value_or(scenes::kStartupScene);
+    if (!engine.scenes().LoadScene(firstScene)) {
+        std::cerr << "velmora-racing: there is no scene named \"" << firstScene << "\"\n";
+        return kUsageExitCode;
+    }
+
+    engine::ScriptRunner runner(engine, std::cout, std::cerr);
+    if (options.scriptFile) {
+        const auto text = ReadFile(*options.scriptFile);
+        if (!text) {
+            std::cerr << "velmora-racing: cannot read script " << *options.scriptFile << "\n";
+            return kUsageExitCode;
+        }
+        engine::DefineStandardSteps(runner, engine, settings, input);
+        if (!runner.Load(*text, *options.scriptFile)) {
+            return runner.exitCode();
+        }
+        engine.AddSystem(runner); // its first steps run once the first scene is active
+    }
+    RunLoop(engine, options.headless);
+    return runner.exitCode();
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#include "app/options.h"
+
+#include <string_view>
+
+namespace app {
+
+const char* const kUsage = "usage: velmora-racing [--headless] [--script FILE] [--scene NAME]\n"
+                           "  --headless     no window, silent, on the simulated clock\n"
+                           "  --script FILE  run the automation steps in FILE, then exit\n"
+                           "  --scene NAME   open on scene NAME\n";
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+    ParsedOptions parsed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            parsed.options.headless = true;
+        } else if (arg == "--script" && hasValue) {
+            parsed.options.scriptFile = argv[++i];
+        } else if (arg == "--scene" && hasValue) {
+            parsed.options.scene = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+        } else {
+            parsed.error = "unknown or incomplete option \"" + std::string(arg) + "\"";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+} // namespace app

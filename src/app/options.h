@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> scriptFile;
+    std::optional<std::string> scene; // open on this scene instead of the start-up scene
+};
+
+struct ParsedOptions {
+    Options options;
+    std::optional<std::string> error;
+    bool help = false;
+};
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+extern const char* const kUsage;
+
+} // namespace app

@@ -1,0 +1,149 @@
+#include "platform/core/scene_object.h"
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Engine& engine, std::string objectName)
+    : name(std::move(objectName)), engine_(&engine) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::root() {
+    SceneObject* node = this;
+    while (node->parent_ != nullptr) {
+        node = node->parent_;
+    }
+    return *node;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view childName) const {
+    for (const auto& child : children_) {
+        if (child->name == childName) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+SceneObject& SceneObject::AddChild(std::string childName) {
+    auto child = std::make_unique<SceneObject>(*engine_, std::move(childName));
+    child->parent_ = this;
+    child->scene_ = scene_;
+    child->activeInHierarchy_ = activeInHierarchy_;
+    SceneObject& added = *child;
+    children_.push_back(std::move(child));
+    if (!engine_->IsBuilding()) {
+        engine_->WakeTree(added);
+    }
+    return added;
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    if (!engine_->IsBuilding() && activeInHierarchy_) {
+        engine_->Awaken(added);
+    }
+    return added;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    UpdateHierarchyActive(parent_ == nullptr || parent_->activeInHierarchy_);
+}
+
+void SceneObject::UpdateHierarchyActive(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = now;
+    if (now) {
+        engine_->Wake(*this);
+    } else {
+        engine_->ObjectDeactivated(*this);
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->UpdateHierarchyActive(activeInHierarchy_);
+    }
+}
+
+void SceneObject::SetParent(SceneObject* newParent) {
+    const Vec3 position = Position();
+    const float rotation = Rotation();
+    std::unique_ptr<SceneObject> self;
+    if (parent_ != nullptr) {
+        auto& siblings = parent_->children_;
+        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+            if (it->get() == this) {
+                self = std::move(*it);
+                siblings.erase(it);
+                break;
+            }
+        }
+    } else {
+        self = scene_->Release(*this);
+    }
+    parent_ = newParent;
+    if (newParent != nullptr) {
+        scene_ = newParent->scene_;
+        newParent->children_.push_back(std::move(self));
+    } else {
+        scene_->Adopt(std::move(self));
+    }
+    SetPosition(position);
+    SetRotation(rotation);
+    UpdateHierarchyActive(parent_ == nullptr || parent_->activeInHierarchy_);
+}
+
+Vec3 SceneObject::Position() const {
+    if (parent_ == nullptr) {
+        return localPosition;
+    }
+    const Vec2 xy = parent_->TransformPoint(localPosition.xy());
+    return {xy.x, xy.y, parent_->Position().z + localPosition.z};
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    if (parent_ == nullptr) {
+        localPosition = position;
+        return;
+    }
+    const Vec2 xy = parent_->InverseTransformPoint(position.xy());
+    localPosition = {xy.x, xy.y, position.z - parent_->Position().z};
+}
+
+float SceneObject::Rotation() const {
+    return parent_ == nullptr ? localRotation : parent_->Rotation() + localRotation;
+}
+
+void SceneObject::SetRotation(float degrees) {
+    localRotation = parent_ == nullptr ? degrees : degrees - parent_->Rotation();
+}
+
+Vec2 SceneObject::LossyScale() const {
+    if (parent_ == nullptr) {
+        return localScale;
+    }
+    const Vec2 p = parent_->LossyScale();
+    return {p.x * localScale.x, p.y * localScale.y};
+}
+
+Vec2 SceneObject::TransformPoint(Vec2 local) const {
+    const Vec2 scale = LossyScale();
+    const Vec2 origin = Position().xy();
+    return origin + Rotate({local.x * scale.x, local.y * scale.y}, Rotation());
+}
+
+Vec2 SceneObject::InverseTransformPoint(Vec2 world) const {
+    const Vec2 scale = LossyScale();
+    const Vec2 v = Rotate(world - Position().xy(), -Rotation());
+    return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0};
+}
+
+} // namespace engine

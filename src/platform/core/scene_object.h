@@ -1,0 +1,115 @@
+#pragma once
+
+// A scene object: a named node of the scene tree with a local transform, a tag, a layer, an
+// active flag, children and components. Parents own their children; a scene owns its roots.
+
+#include "platform/core/ref.h"
+#include "platform/core/vec.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+
+inline constexpr std::string_view kUntagged = "Untagged";
+
+class SceneObject : public Object {
+public:
+    SceneObject(Engine& engine, std::string name);
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag{kUntagged};
+    int layer = 0;
+
+    Vec3 localPosition;
+    float localRotation = 0; // degrees, counter-clockwise
+    Vec2 localScale{1, 1};
+
+    Engine& engine() const { return *engine_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    SceneObject* parent() const { return parent_; }
+    SceneObject& root();
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    SceneObject& Child(int index) const { return *children_[index]; }
+    SceneObject* FindChild(std::string_view childName) const;
+    SceneObject& AddChild(std::string childName);
+    // Moves this object under `newParent` (none: to the roots of its scene), keeping its
+    // world position and rotation.
+    void SetParent(SceneObject* newParent);
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    Vec2 LossyScale() const;
+    Vec2 Up() const { return Rotate({0, 1}, Rotation()); }
+    Vec2 Right() const { return Rotate({1, 0}, Rotation()); }
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+
+    template <class T, class... Args> T& AddComponent(Args&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    Component& ComponentAt(int index) const { return *components_[index]; }
+
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+
+    Component& Attach(std::unique_ptr<Component> component);
+    void UpdateHierarchyActive(bool parentActive);
+
+    Engine* engine_;
+    class Scene* scene_ = nullptr; // the scene this object's root belongs to
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
+};
+
+template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T> T* SceneObject::GetComponent() const {
+    for (const auto& component : components_) {
+        if (T* match = dynamic_cast<T*>(component.get())) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) {
+        return nullptr;
+    }
+    if (T* own = GetComponent<T>()) {
+        return own;
+    }
+    for (const auto& child : children_) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

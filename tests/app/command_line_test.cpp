@@ -1,0 +1,80 @@
+// Runs the game binary the way tests, benchmarks and people checking a build do.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "env -u VELMORA_DATA_DIR " + environment + " " VELMORA_BINARY " " +
+                                arguments + " 2>/dev/null";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        result.out += buffer;
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    std::string WriteScript(const std::string& text) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("velmora-cli-" + std::to_string(::getpid()) + "-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           std::to_string(files_.size()));
+        std::ofstream(path) << text;
+        files_.push_back(path);
+        return path.string();
+    }
+    ~CommandLineTest() override {
+        for (const auto& f : files_) {
+            std::filesystem::remove_all(f);
+        }
+    }
+    std::vector<std::filesystem::path> files_;
+};
+
+TEST_F(CommandLineTest, HeadlessScriptOpensOnTheStartupSceneAndExitsZero) {
+    const RunResult r = RunGame("--headless --script " + WriteScript("print scene\nwait 1\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "scene = Start\n");
+}
+
+TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("velmora-cli-data-" + std::to_string(::getpid()));
+    files_.push_back(dir);
+    const std::string inDir = "VELMORA_DATA_DIR=" + dir.string();
+    const std::string write = WriteScript("set pref Coins int 1200\n");
+    ASSERT_EQ(RunGame("--headless --script " + write, inDir).status, 0);
+    const std::string read = WriteScript("print pref Coins int\n");
+    EXPECT_EQ(RunGame("--headless --script " + read, inDir).out, "Coins = 1200\n");
+    EXPECT_EQ(RunGame("--headless --script " + read).out, "Coins = 0\n");
+}
+
+TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {
+    EXPECT_EQ(RunGame("--headless --script " + WriteScript("jump around\n")).status, 2);
+    EXPECT_EQ(RunGame("--headless --script /nonexistent/velmora.script").status, 2);
+    EXPECT_EQ(RunGame("--bogus").status, 2);
+    EXPECT_EQ(RunGame("--headless --scene Atlantis").status, 2);
+}
+
+} // namespace

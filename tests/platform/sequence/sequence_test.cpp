@@ -1,0 +1,201 @@
+#include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using engine::Component;
+using engine::EndOfFrame;
+using engine::NextFrame;
+using engine::RealSeconds;
+using engine::SceneObject;
+using engine::Seconds;
+using engine::Sequence;
+using testing_support::HeadlessEngine;
+
+namespace {
+
+// Counts the frames of sequences it owns that were destroyed.
+struct FrameGuard {
+    int* destroyed;
+    ~FrameGuard() { ++*destroyed; }
+};
+
+class Runner : public Component {
+public:
+    std::function<Sequence(Runner&)> body;
+    int* destroyedFrames = nullptr;
+    bool recordUpdates = true;
+    std::vector<std::string> marks;
+    engine::SequenceId id;
+
+    void Mark(const std::string& what) { marks.push_back(what); }
+    using Component::CancelInvoke;
+    using Component::Invoke;
+    using Component::IsInvoking;
+    void Ping() { Mark("ping@" + std::to_string(time().frameCount)); }
+
+protected:
+    void Start() override { id = StartSequence(body(*this)); }
+    void Update() override {
+        if (recordUpdates) {
+            Mark("update");
+        }
+    }
+    void LateUpdate() override {
+        if (recordUpdates) {
+            Mark("late");
+        }
+    }
+};
+
+class SequenceTest : public ::testing::Test {
+protected:
+    Runner& Spawn(std::function<Sequence(Runner&)> body) {
+        SceneObject& o = h.engine.activeScene().CreateObject("runner");
+        Runner& r = o.AddComponent<Runner>();
+        r.body = std::move(body);
+        return r;
+    }
+    HeadlessEngine h;
+};
+
+Sequence WaitGameSeconds(Runner& r, double* resumedAt) {
+    co_await Seconds{1.0f};
+    *resumedAt = r.time().realtimeSinceStartup;
+}
+
+TEST_F(SequenceTest, GameSecondsFollowTheTimeScale) {
+    struct Case {
+        float scale;
+        double realSecondsUntilResume; // negative: never within the run
+    };
+    for (const Case c : {Case{1, 1.0}, Case{0.5f, 2.0}, Case{0, -1}}) {
+        SCOPED_TRACE(c.scale);
+        HeadlessEngine local;
+        local.engine.time().timeScale = c.scale;
+        double resumedAt = -1;
+        SceneObject& o = local.engine.activeScene().CreateObject("o");
+        Runner& r = o.AddComponent<Runner>();
+        r.body = [&](Runner& self) { return WaitGameSeconds(self, &resumedAt); };
+        local.RunRealSeconds(5);
+        if (c.realSecondsUntilResume < 0) {
+            EXPECT_LT(resumedAt, 0);
+        } else {
+            EXPECT_NEAR(resumedAt, c.realSecondsUntilResume + 1.0 / 60, 1.5 / 60);
+        }
+    }
+}
+
+TEST_F(SequenceTest, RealSecondsGoOnWhileTimeIsStopped) {
+    h.engine.time().timeScale = 0;
+    bool resumed = false;
+    Spawn([&](Runner&) -> Sequence {
+        return [](bool* flag) -> Sequence {
+            co_await RealSeconds{0.5f};
+            *flag = true;
+        }(&resumed);
+    });
+    h.RunRealSeconds(0.45);
+    EXPECT_FALSE(resumed);
+    h.RunRealSeconds(0.1);
+    EXPECT_TRUE(resumed);
+}
+
+Sequence FrameWaits(Runner& r) {
+    r.Mark("begin");
+    co_await EndOfFrame{};
+    r.Mark("end of frame");
+    co_await NextFrame{};
+    r.Mark("next frame");
+}
+
+TEST_F(SequenceTest, EndOfFrameAndNextFrameResumeAtTheirStages) {
+    Runner& r = Spawn(FrameWaits);
+    h.Frames(2);
+    EXPECT_EQ(r.marks, (std::vector<std::string>{"begin", "update", "late", "end of frame",
+                                                 "update", "next frame", "late"}));
+}
+
+Sequence Inner(Runner& r) {
+    r.Mark("inner start");
+    co_await Seconds{0.1f};
+    r.Mark("inner end");
+}
+
+Sequence Outer(Runner& r) {
+    co_await Inner(r);
+    r.Mark("outer after inner");
+    co_await Inner(r);
+    r.Mark("outer end");
+}
+
+TEST_F(SequenceTest, ASequenceWaitsForAnother) {
+    Runner& r = Spawn(Outer);
+    r.recordUpdates = false;
+    h.RunRealSeconds(0.5);
+    EXPECT_EQ(r.marks, (std::vector<std::string>{"inner start", "inner end", "outer after inner",
+                                                 "inner start", "inner end", "outer end"}));
+    EXPECT_EQ(h.engine.sequences().RunningCount(), 0);
+}
+
+Sequence Forever(Runner& r) {
+    FrameGuard guard{r.destroyedFrames};
+    while (true) {
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(SequenceTest, SequencesEndWithTheirObject) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+        HeadlessEngine local;
+        int destroyedFrames = 0;
+        SceneObject& o = local.engine.activeScene().CreateObject("o");
+        Runner& r = o.AddComponent<Runner>();
+        r.body = Forever;
+        r.destroyedFrames = &destroyedFrames;
+        local.Frames(3);
+        ASSERT_EQ(local.engine.sequences().RunningCount(), 1);
+        if (destroy) {
+            local.engine.Destroy(o);
+        } else {
+            o.SetActive(false);
+        }
+        local.Frames(1);
+        EXPECT_EQ(destroyedFrames, 1);
+        EXPECT_EQ(local.engine.sequences().RunningCount(), 0);
+    }
+}
+
+TEST_F(SequenceTest, DelayedCallsRunOnGameTimeAndCanBeCancelled) {
+    Runner& r = Spawn([](Runner&) -> Sequence { co_return; });
+    r.recordUpdates = false;
+    r.Invoke(&Runner::Ping, 0.5f);
+    EXPECT_TRUE(r.IsInvoking(&Runner::Ping));
+    h.RunRealSeconds(0.49);
+    EXPECT_TRUE(r.marks.empty());
+    h.RunRealSeconds(0.05);
+    ASSERT_EQ(r.marks.size(), 1u);
+    EXPECT_FALSE(r.IsInvoking(&Runner::Ping));
+
+    r.Invoke(&Runner::Ping, 0.1f);
+    r.CancelInvoke(&Runner::Ping);
+    h.engine.time().timeScale = 0;
+    r.Invoke(&Runner::Ping, 0.1f);
+    h.RunRealSeconds(1);
+    EXPECT_EQ(r.marks.size(), 1u);
+    h.engine.time().timeScale = 1;
+    h.RunRealSeconds(0.2);
+    EXPECT_EQ(r.marks.size(), 2u);
+}
+
+TEST_F(SequenceTest, DelayedCallsDieWithTheirObject) {
+    Runner& r = Spawn([](Runner&) -> Sequence { co_return; });
+    r.Invoke(&Runner::Ping, 0.1f);
+    h.engine.Destroy(r.gameObject());
+    h.RunRealSeconds(0.5); // a call on a destroyed component would be a use after free
+    SUCCEED();
+}
+
+} // namespace
