@@ -1,6 +1,12 @@
 # Every dependency comes from a Debian package that scripts/packages.txt lists.
+find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(box2d 2.4.1 REQUIRED)
+find_package(PNG REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 if(VELMORA_TESTS)
   find_package(GTest REQUIRED)
 endif()

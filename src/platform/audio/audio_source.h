@@ -1,0 +1,55 @@
+#pragma once
+
+// A sound source on a scene object. The audio system plays what the sources ask for; with no
+// device (headless, CI) the sources keep their state and nothing is heard.
+
+#include "platform/core/component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Mono 16-bit samples at a fixed rate, made by the game's own synthesis.
+struct AudioClip {
+    static constexpr int kSampleRate = 44100;
+    std::string name;
+    std::vector<int16_t> samples;
+    float Length() const { return static_cast<float>(samples.size()) / kSampleRate; }
+};
+
+class AudioSource : public Component {
+public:
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false;
+
+    void Play() {
+        playing_ = true;
+        ++playCount_;
+    }
+    void Stop() { playing_ = false; }
+    bool isPlaying() const { return playing_; }
+    // Grows with every Play, so the audio system can tell a restart from a source left playing.
+    int playCount() const { return playCount_; }
+    // The audio system reports the end of a clip that does not loop.
+    void Finished() { playing_ = false; }
+
+protected:
+    void Awake() override {
+        if (playOnAwake) {
+            Play();
+        }
+    }
+
+private:
+    bool playing_ = false;
+    int playCount_ = 0;
+};
+
+} // namespace engine
