@@ -22,12 +22,11 @@ install_packages() {
     fi
 }
 
-# build DIR CMAKE_ARGS...: configure once, then rebuild only what changed.
+# build PRESET: configure once (CMakePresets.json), then rebuild only what changed.
 build() {
-    local dir="$REPO/build/$1"
-    shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$REPO" -B "$dir" -G Ninja "$@"
+    cd "$REPO"
+    if [ ! -f "build/$1/build.ninja" ]; then
+        cmake --preset "$1"
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build --preset "$1" --parallel "$(nproc)"
 }

@@ -168,6 +168,26 @@ TEST_F(SequenceTest, SequencesEndWithTheirObject) {
     }
 }
 
+Sequence DeactivatesItself(Runner& r) {
+    FrameGuard guard{r.destroyedFrames};
+    r.Mark("before");
+    r.gameObject().SetActive(false);
+    r.Mark("goes on to its next wait");
+    co_await NextFrame{};
+    r.Mark("never resumed");
+}
+
+TEST_F(SequenceTest, ASequenceThatDeactivatesItsObjectEndsAtItsNextWait) {
+    int destroyedFrames = 0;
+    Runner& r = Spawn(DeactivatesItself);
+    r.destroyedFrames = &destroyedFrames;
+    r.recordUpdates = false;
+    h.Frames(3);
+    EXPECT_EQ(r.marks, (std::vector<std::string>{"before", "goes on to its next wait"}));
+    EXPECT_EQ(destroyedFrames, 1);
+    EXPECT_EQ(h.engine.sequences().RunningCount(), 0);
+}
+
 TEST_F(SequenceTest, DelayedCallsRunOnGameTimeAndCanBeCancelled) {
     Runner& r = Spawn([](Runner&) -> Sequence { co_return; });
     r.recordUpdates = false;
