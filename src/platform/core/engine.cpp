@@ -312,15 +312,7 @@ void Engine::DestroyNow(SceneObject& object) {
             c.OnDestroy();
         }
     });
-    ForEachComponentInTree(object, [this](Component& c) {
-        scheduler_.StopAll(&c);
-        delayedCalls_.CancelAll(&c);
-        if (c.pendingStart_) {
-            std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c,
-                         static_cast<Component*>(nullptr));
-        }
-        c.Release();
-    });
+    ForEachComponentInTree(object, [this](Component& c) { Forget(c); });
     std::function<void(SceneObject&)> releaseTree = [&](SceneObject& o) {
         o.Release();
         for (int i = 0; i < o.ChildCount(); ++i) {
@@ -328,16 +320,7 @@ void Engine::DestroyNow(SceneObject& object) {
         }
     };
     releaseTree(object);
-    std::unique_ptr<SceneObject> owned;
-    if (object.parent_ != nullptr) {
-        auto& siblings = object.parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [&](const auto& child) { return child.get() == &object; });
-        owned = std::move(*it);
-        siblings.erase(it);
-    } else {
-        owned = object.scene_->Release(object);
-    }
+    const std::unique_ptr<SceneObject> owned = object.DetachFromOwner();
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -346,6 +329,11 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.awoken_) {
         c.OnDestroy();
     }
+    Forget(c);
+    std::erase_if(object.components_, [&c](const auto& owned) { return owned.get() == &c; });
+}
+
+void Engine::Forget(Component& c) {
     scheduler_.StopAll(&c);
     delayedCalls_.CancelAll(&c);
     if (c.pendingStart_) {
@@ -353,7 +341,6 @@ void Engine::DestroyComponentNow(Component& c) {
                      static_cast<Component*>(nullptr));
     }
     c.Release();
-    std::erase_if(object.components_, [&c](const auto& owned) { return owned.get() == &c; });
 }
 
 void Engine::UnloadScene(Scene& scene) {

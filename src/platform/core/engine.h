@@ -95,6 +95,8 @@ private:
     void ObjectDeactivated(SceneObject& object);
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
+    // Ends the component's sequences and delayed calls and cuts every Ref to it.
+    void Forget(Component& component);
     void UnloadScene(Scene& scene);
     void ReplaceActiveScene(std::unique_ptr<Scene> next);
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/engine.h"
 
+#include <algorithm>
+
 namespace engine {
 
 SceneObject::SceneObject(Engine& engine, std::string objectName)
@@ -73,22 +75,22 @@ void SceneObject::UpdateHierarchyActive(bool parentActive) {
     }
 }
 
+std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
+    if (parent_ == nullptr) {
+        return scene_->Release(*this);
+    }
+    auto& siblings = parent_->children_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [this](const auto& child) { return child.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    siblings.erase(it);
+    return self;
+}
+
 void SceneObject::SetParent(SceneObject* newParent) {
     const Vec3 position = Position();
     const float rotation = Rotation();
-    std::unique_ptr<SceneObject> self;
-    if (parent_ != nullptr) {
-        auto& siblings = parent_->children_;
-        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-            if (it->get() == this) {
-                self = std::move(*it);
-                siblings.erase(it);
-                break;
-            }
-        }
-    } else {
-        self = scene_->Release(*this);
-    }
+    std::unique_ptr<SceneObject> self = DetachFromOwner();
     parent_ = newParent;
     if (newParent != nullptr) {
         scene_ = newParent->scene_;

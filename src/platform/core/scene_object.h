@@ -72,6 +72,8 @@ private:
     friend class Scene;
 
     Component& Attach(std::unique_ptr<Component> component);
+    // Takes this object out of its parent's children or its scene's roots.
+    std::unique_ptr<SceneObject> DetachFromOwner();
     void UpdateHierarchyActive(bool parentActive);
 
     Engine* engine_;
