@@ -1,12 +1,13 @@
 #include "app/app.h"
 
+#include "app/backends.h"
 #include "app/data_location.h"
 #include "scenes/game_content.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
+#include "platform/automation/ui_steps.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
 
@@ -21,7 +22,9 @@ namespace app {
 namespace {
 
 constexpr int kUsageExitCode = 2;
-constexpr double kWindowlessFrameSeconds = 1.0 / 60.0;
+constexpr int kNoWindowExitCode = 1;
+// Without vsync a frame is not shown faster than this.
+constexpr double kShortestFrameSeconds = 1.0 / 60.0;
 constexpr const char* kSettingsFileName = "settings.db";
 
 std::atomic<bool> g_stopSignal{false};
@@ -40,14 +43,15 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
-void RunLoop(engine::Engine& engine, bool headless) {
+void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
     engine::SimulatedClock simulated;
     engine::RealClock real;
     engine::Clock& clock = headless ? static_cast<engine::Clock&>(simulated) : real;
     while (!engine.quitRequested && !g_stopSignal) {
+        const auto start = std::chrono::steady_clock::now();
         engine.Frame(clock.Tick());
-        if (!headless) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(kWindowlessFrameSeconds));
+        if (!headless && !vsync) {
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(kShortestFrameSeconds));
         }
     }
 }
@@ -61,10 +65,17 @@ int Run(const Options& options) {
     DataLocation data(options.headless);
     engine::Settings settings(data.directory() / kSettingsFileName);
     engine::Engine engine;
-    engine::Input input;
-    engine.AddSystem(input);
+    Backends backends(engine, options);
+    if (!options.headless) {
+        std::string error;
+        if (!backends.OpenWindowed(data.directory(), error)) {
+            std::cerr << "velmora-racing: cannot open a window (" << error
+                      << "); --headless runs without one\n";
+            return kNoWindowExitCode;
+        }
+    }
+    backends.Attach();
     engine.services().Provide(&settings);
-    engine.services().Provide(&input);
     scenes::RegisterGameContent(engine);
 
     const std::string firstScene = options.scene.value_or(scenes::kStartupScene);
@@ -80,13 +91,14 @@ int Run(const Options& options) {
             std::cerr << "velmora-racing: cannot read script " << *options.scriptFile << "\n";
             return kUsageExitCode;
         }
-        engine::DefineStandardSteps(runner, engine, settings, input);
+        engine::DefineStandardSteps(runner, engine, settings, backends.input());
+        engine::DefineUiSteps(runner, backends.ui(), backends.capture());
         if (!runner.Load(*text, *options.scriptFile)) {
             return runner.exitCode();
         }
         engine.AddSystem(runner); // its first steps run once the first scene is active
     }
-    RunLoop(engine, options.headless);
+    RunLoop(engine, options.headless, backends.vsync());
     return runner.exitCode();
 }
 

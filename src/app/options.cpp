@@ -4,10 +4,12 @@
 
 namespace app {
 
-const char* const kUsage = "usage: velmora-racing [--headless] [--script FILE] [--scene NAME]\n"
-                           "  --headless     no window, silent, on the simulated clock\n"
-                           "  --script FILE  run the automation steps in FILE, then exit\n"
-                           "  --scene NAME   open on scene NAME\n";
+const char* const kUsage =
+    "usage: velmora-racing [--headless] [--script FILE] [--scene NAME] [--keyboard-axis]\n"
+    "  --headless       no window, silent, on the simulated clock\n"
+    "  --script FILE    run the automation steps in FILE, then exit\n"
+    "  --scene NAME     open on scene NAME\n"
+    "  --keyboard-axis  the arrow keys and A / D also drive the raw Horizontal axis\n";
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
@@ -20,6 +22,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             parsed.options.scriptFile = argv[++i];
         } else if (arg == "--scene" && hasValue) {
             parsed.options.scene = argv[++i];
+        } else if (arg == "--keyboard-axis") {
+            parsed.options.keyboardAxis = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else {

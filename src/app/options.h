@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     std::optional<std::string> scriptFile;
     std::optional<std::string> scene; // open on this scene instead of the start-up scene
+    bool keyboardAxis = false;        // developer flag: keys also drive the "Horizontal" axis
 };
 
 struct ParsedOptions {

@@ -1,5 +1,9 @@
 #include "scenes/game_content.h"
 
+#include "scenes/cars/car_layers.h"
+#include "scenes/cars/car_template.h"
+#include "scenes/sandbox_car.h"
+#include "scenes/sandbox_render.h"
 #include "scenes/startup_scene.h"
 
 #include "platform/core/engine.h"
@@ -8,6 +12,10 @@ namespace scenes {
 
 void RegisterGameContent(engine::Engine& engine) {
     engine.scenes().Add(kStartupScene, BuildStartupScene);
+    RegisterSandboxRender(engine);
+    DefineCarLayers();
+    RegisterCarTemplates(engine.resources());
+    engine.scenes().Add(kSandboxCarScene, BuildSandboxCarScene);
 }
 
 } // namespace scenes

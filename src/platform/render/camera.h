@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/vec.h"
+#include "platform/render/color.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class Camera : public Component {
 public:
     float fieldOfView = 60;      // vertical, degrees
     float aspect = 16.0f / 9.0f; // width / height; the window keeps it up to date
+    Color backgroundColor{34, 40, 52, 255}; // what shows where nothing is drawn
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;

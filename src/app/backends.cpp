@@ -1,0 +1,81 @@
+#include "app/backends.h"
+
+#include "app/options.h"
+
+#include "platform/core/engine.h"
+#include "platform/log/log.h"
+
+namespace app {
+
+Backends::Backends(engine::Engine& engine, const Options& options)
+    : engine_(engine), ui_(engine), bindings_(input_, ui_) {
+    bindings_.BindDefaults();
+    bindings_.keyboardAxis = options.keyboardAxis;
+}
+
+Backends::~Backends() {
+    for (engine::System* system :
+         {static_cast<engine::System*>(pump_.get()), static_cast<engine::System*>(&input_),
+          static_cast<engine::System*>(&bindings_), static_cast<engine::System*>(&ui_),
+          static_cast<engine::System*>(audio_.get()), static_cast<engine::System*>(renderer_.get()),
+          static_cast<engine::System*>(canvas_.get()),
+          static_cast<engine::System*>(presenter_.get())}) {
+        if (system != nullptr) {
+            engine_.RemoveSystem(*system);
+        }
+    }
+}
+
+bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::string& error) {
+    window_ = engine::Window::Open({}, error);
+    if (window_ == nullptr) {
+        return false;
+    }
+    SDL_Renderer* sdl = window_->renderer();
+    pump_ = std::make_unique<engine::EventPump>(
+        engine::EventTargets{engine_, *window_, input_, ui_, bindings_, capture_, dataDirectory});
+    renderer_ = std::make_unique<engine::Renderer>(engine_, sdl);
+    canvas_ = std::make_unique<engine::CanvasRenderer>(ui_, sdl);
+    presenter_ = std::make_unique<engine::Presenter>(*window_, capture_);
+    std::string audioError;
+    auto device = engine::AudioDevice::Open(audioError);
+    if (device == nullptr) {
+        engine::Log::Info("No sound: " + audioError + "; the game runs silent.");
+    }
+    audio_ = std::make_unique<engine::AudioSystem>(engine_, std::move(device));
+    return true;
+}
+
+void Backends::Attach() {
+    if (audio_ == nullptr) {
+        audio_ = std::make_unique<engine::AudioSystem>(engine_, nullptr);
+    }
+    if (pump_) {
+        engine_.AddSystem(*pump_); // before Input, so this frame's keys count as this frame's
+    }
+    engine_.AddSystem(input_);
+    engine_.AddSystem(bindings_);
+    engine_.AddSystem(ui_);
+    engine_.AddSystem(*audio_);
+    if (window_) {
+        engine_.AddSystem(*renderer_);
+        engine_.AddSystem(*canvas_);
+        engine_.AddSystem(*presenter_);
+    }
+    engine::Services& services = engine_.services();
+    services.Provide(&input_);
+    services.Provide(&ui_);
+    services.Provide(audio_.get());
+    services.Provide(capture());
+}
+
+bool Backends::vsync() const {
+    if (window_ == nullptr) {
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window_->renderer(), &info);
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+} // namespace app

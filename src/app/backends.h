@@ -1,0 +1,59 @@
+#pragma once
+
+// The engine's outside world for one run. Headless: the UI's layout and routing, the control
+// bindings and a silent audio system, no window. Windowed: also the SDL window with its event
+// pump, the world and UI renderers, screen captures and OpenAL sound.
+
+#include "platform/audio/audio_system.h"
+#include "platform/device/screen_capture.h"
+#include "platform/input/control_bindings.h"
+#include "platform/input/input.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas_renderer.h"
+#include "platform/ui/ui_system.h"
+#include "platform/window/event_pump.h"
+#include "platform/window/presenter.h"
+#include "platform/window/window.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace app {
+
+struct Options;
+
+class Backends {
+public:
+    Backends(engine::Engine& engine, const Options& options);
+    ~Backends();
+    Backends(const Backends&) = delete;
+    Backends& operator=(const Backends&) = delete;
+
+    // Opens the window and the sound device (windowed runs); false with `error` when no
+    // window opens.
+    bool OpenWindowed(const std::filesystem::path& dataDirectory, std::string& error);
+    // Adds the systems to the engine in the order of one frame.
+    void Attach();
+
+    engine::Input& input() { return input_; }
+    engine::UiSystem& ui() { return ui_; }
+    engine::ScreenCapture* capture() { return window_ ? &capture_ : nullptr; }
+    engine::Window* window() { return window_.get(); }
+    bool vsync() const;
+
+private:
+    engine::Engine& engine_;
+    engine::Input input_;
+    engine::UiSystem ui_;
+    engine::ControlBindings bindings_;
+    engine::ScreenCapture capture_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::EventPump> pump_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::CanvasRenderer> canvas_;
+    std::unique_ptr<engine::Presenter> presenter_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+};
+
+} // namespace app

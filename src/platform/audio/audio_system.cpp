@@ -1,0 +1,194 @@
+#include "platform/audio/audio_system.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// OpenAL wants a pitch above zero.
+constexpr float kMinPitch = 0.01f;
+constexpr float kMaxPitch = 8;
+
+bool SameClip(const std::weak_ptr<const AudioClip>& a, const std::shared_ptr<const AudioClip>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+} // namespace
+
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
+    : engine_(engine), device_(std::move(device)) {}
+
+AudioSystem::~AudioSystem() {
+    if (device_ == nullptr) {
+        return;
+    }
+    for (Voice& v : voices_) {
+        alDeleteSources(1, &v.al);
+    }
+    for (unsigned source : spareSources_) {
+        alDeleteSources(1, &source);
+    }
+    for (Buffer& b : buffers_) {
+        alDeleteBuffers(1, &b.al);
+    }
+}
+
+void AudioSystem::Sync() {
+    for (Voice& v : voices_) {
+        v.seen = false;
+    }
+    engine_.FindAny([this](SceneObject& object) {
+        Visit(object);
+        return false;
+    });
+    for (size_t i = 0; i < voices_.size();) {
+        Voice& v = voices_[i];
+        if (!v.seen) {
+            Silence(v);
+        }
+        if (!v.source) {
+            if (device_ != nullptr) {
+                spareSources_.push_back(v.al);
+            }
+            voices_[i] = std::move(voices_.back());
+            voices_.pop_back();
+            continue;
+        }
+        ++i;
+    }
+}
+
+void AudioSystem::Visit(SceneObject& object) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        auto* source = dynamic_cast<AudioSource*>(&object.ComponentAt(i));
+        if (source != nullptr && source->enabled()) {
+            Voice& voice = VoiceFor(*source);
+            voice.seen = true;
+            Update(voice, *source);
+        }
+    }
+}
+
+AudioSystem::Voice& AudioSystem::VoiceFor(AudioSource& source) {
+    for (Voice& v : voices_) {
+        if (v.source.get() == &source) {
+            return v;
+        }
+    }
+    Voice voice;
+    voice.source = Ref<AudioSource>(source);
+    if (device_ != nullptr) {
+        if (spareSources_.empty()) {
+            alGenSources(1, &voice.al);
+        } else {
+            voice.al = spareSources_.back();
+            spareSources_.pop_back();
+        }
+    }
+    voices_.push_back(std::move(voice));
+    return voices_.back();
+}
+
+void AudioSystem::Update(Voice& voice, AudioSource& source) {
+    const bool restarted = source.playCount() != voice.playCount;
+    voice.playCount = source.playCount();
+    if (!source.isPlaying()) {
+        Silence(voice);
+        return;
+    }
+    if (restarted || !voice.sounding || voice.clip != source.clip.get()) {
+        Start(voice, source);
+    }
+    if (!voice.sounding) {
+        return;
+    }
+    if (device_ != nullptr) {
+        alSourcef(voice.al, AL_GAIN, source.mute ? 0 : std::max(0.0f, source.volume * masterVolume));
+        alSourcef(voice.al, AL_PITCH, std::clamp(source.pitch, kMinPitch, kMaxPitch));
+        alSourcei(voice.al, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
+    }
+    Advance(voice, source);
+}
+
+void AudioSystem::Start(Voice& voice, AudioSource& source) {
+    voice.clip = source.clip.get();
+    voice.position = 0;
+    if (!source.clip || source.clip->samples.empty()) {
+        voice.sounding = false;
+        source.Finished();
+        return;
+    }
+    if (device_ != nullptr) {
+        alSourceStop(voice.al);
+        alSourcei(voice.al, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip)));
+        alSourcePlay(voice.al);
+    }
+    voice.sounding = true;
+}
+
+void AudioSystem::Silence(Voice& voice) {
+    if (voice.sounding && device_ != nullptr) {
+        alSourceStop(voice.al);
+    }
+    voice.sounding = false;
+}
+
+void AudioSystem::Advance(Voice& voice, AudioSource& source) {
+    bool ended = false;
+    if (device_ != nullptr) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.al, AL_SOURCE_STATE, &state);
+        ended = state == AL_STOPPED && !source.loop;
+    } else {
+        voice.position += engine_.time().unscaledDeltaTime * std::max(source.pitch, kMinPitch);
+        ended = !source.loop && voice.position >= source.clip->Length();
+    }
+    if (ended) {
+        voice.sounding = false;
+        source.Finished();
+    }
+}
+
+unsigned AudioSystem::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    for (const Buffer& b : buffers_) {
+        if (SameClip(b.clip, clip)) {
+            return b.al;
+        }
+    }
+    Buffer buffer{clip, 0};
+    alGenBuffers(1, &buffer.al);
+    alBufferData(buffer.al, AL_FORMAT_MONO16, clip->samples.data(),
+                 static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)),
+                 AudioClip::kSampleRate);
+    buffers_.push_back(buffer);
+    return buffer.al;
+}
+
+AudioSystem::VoiceState AudioSystem::StateOf(const AudioSource& source) const {
+    for (const Voice& v : voices_) {
+        if (v.source.get() != &source) {
+            continue;
+        }
+        VoiceState state{v.sounding, source.mute ? 0 : source.volume * masterVolume, source.pitch,
+                         source.loop};
+        if (device_ != nullptr) {
+            ALint playing = 0, looping = 0;
+            alGetSourcei(v.al, AL_SOURCE_STATE, &playing);
+            alGetSourcei(v.al, AL_LOOPING, &looping);
+            alGetSourcef(v.al, AL_GAIN, &state.gain);
+            alGetSourcef(v.al, AL_PITCH, &state.pitch);
+            state.sounding = playing == AL_PLAYING;
+            state.looping = looping == AL_TRUE;
+        }
+        return state;
+    }
+    return {};
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+// Plays what the audio sources of the active objects ask for: every frame each source's
+// clip, volume, pitch, loop, mute and play state reach an OpenAL voice. Without a device
+// (headless, or none opens) the system keeps time instead, so a clip that does not loop still
+// ends when it would have, and nothing is heard.
+
+#include "platform/audio/audio_device.h"
+#include "platform/core/ref.h"
+#include "platform/core/system.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+struct AudioClip;
+class Engine;
+class SceneObject;
+
+class AudioSystem : public System {
+public:
+    // `device` none: silent.
+    AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
+    ~AudioSystem() override;
+
+    bool audible() const { return device_ != nullptr; }
+    float masterVolume = 1;
+    int voiceCount() const { return static_cast<int>(voices_.size()); }
+
+    // What a source's voice is doing, read back from OpenAL when audible.
+    struct VoiceState {
+        bool sounding = false;
+        float gain = 0;
+        float pitch = 1;
+        bool looping = false;
+    };
+    VoiceState StateOf(const AudioSource& source) const;
+
+    void OnFrameEnd() override { Sync(); }
+    void Sync();
+
+private:
+    struct Voice {
+        Ref<AudioSource> source;
+        unsigned al = 0;
+        int playCount = 0;
+        bool sounding = false;
+        double position = 0; // seconds into the clip, when silent
+        const AudioClip* clip = nullptr;
+        bool seen = false;
+    };
+    struct Buffer {
+        std::weak_ptr<const AudioClip> clip;
+        unsigned al = 0;
+    };
+
+    void Visit(SceneObject& object);
+    void Update(Voice& voice, AudioSource& source);
+    void Start(Voice& voice, AudioSource& source);
+    void Silence(Voice& voice);
+    void Advance(Voice& voice, AudioSource& source);
+    unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
+    Voice& VoiceFor(AudioSource& source);
+
+    Engine& engine_;
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<Voice> voices_;
+    std::vector<Buffer> buffers_;
+    std::vector<unsigned> spareSources_;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+// Automation steps for the UI and the screen:
+//   press NAME         a pointer goes down on the control named NAME and stays down
+//   release NAME       that pointer lifts (a click if it is still over the control)
+//   tap NAME           down, one frame, up
+//   screenshot FILE    saves the next drawn frame as PNG (needs a window)
+// NAME may hold spaces. Controls are found by their scene object's name and pressed through
+// the same routing as a finger at their centre, so a hidden or covered control fails the step.
+
+namespace engine {
+
+class ScreenCapture;
+class ScriptRunner;
+class UiSystem;
+
+// `capture` none: headless, where `screenshot` fails.
+void DefineUiSteps(ScriptRunner& runner, UiSystem& ui, ScreenCapture* capture);
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/device/screen_capture.h"
+
+#include "platform/device/png_file.h"
+#include "platform/log/log.h"
+
+#include <ctime>
+#include <system_error>
+
+namespace engine {
+
+RgbImage ReadScreenPixels(SDL_Renderer* renderer) {
+    RgbImage image;
+    SDL_GetRendererOutputSize(renderer, &image.width, &image.height);
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 3);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
+                             image.width * 3) != 0) {
+        image = {};
+    }
+    return image;
+}
+
+bool SaveScreenPng(SDL_Renderer* renderer, const std::filesystem::path& path, std::string& error) {
+    const RgbImage image = ReadScreenPixels(renderer);
+    if (image.pixels.empty()) {
+        error = std::string("cannot read the screen: ") + SDL_GetError();
+        return false;
+    }
+    return WritePng(path, image, error);
+}
+
+std::filesystem::path CaptureFilePath(const std::filesystem::path& dataDirectory,
+                                      std::chrono::system_clock::time_point when) {
+    const std::filesystem::path folder = dataDirectory / "Velmora";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H-%M-%S", &local);
+    return folder / (std::string("TempImages") + stamp + ".png");
+}
+
+void ScreenCapture::Request(std::filesystem::path path) {
+    pending_.push_back(std::move(path));
+}
+
+void ScreenCapture::TakePending(SDL_Renderer* renderer) {
+    for (const auto& path : pending_) {
+        std::string error;
+        if (SaveScreenPng(renderer, path, error)) {
+            lastError_.reset();
+            ++saved_;
+            Log::Info("Screen saved to " + path.string());
+        } else {
+            lastError_ = error;
+            Log::Error(error);
+        }
+    }
+    pending_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+// Keys and game-pad inputs press the on-screen controls: a binding names the scene object of
+// a UI control, and the input presses it through the same routing as a finger at its centre,
+// so every rule of the controls holds for every device. A hidden or covered control cannot be
+// pressed by a key either.
+
+#include "platform/core/system.h"
+#include "platform/input/input.h"
+#include "platform/ui/pointer_router.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class UiSystem;
+
+// The names the game's on-screen controls carry.
+inline constexpr std::string_view kGasControl = "Gas";
+inline constexpr std::string_view kBrakeControl = "Brake";
+inline constexpr std::string_view kJumpControl = "Jump";
+inline constexpr std::string_view kPauseControl = "Pause";
+
+enum class PadInput { A, Start, LeftTrigger, RightTrigger, Count };
+
+class ControlBindings : public System {
+public:
+    ControlBindings(Input& input, UiSystem& ui) : input_(input), ui_(ui) {}
+
+    void BindKey(Key key, std::string_view control);
+    void BindPad(PadInput pad, std::string_view control);
+    // The arrows and A / D on the gas and brake, Space on jump, Escape on pause; the pad's
+    // triggers on the pedals, A on jump and Start on pause.
+    void BindDefaults();
+    std::string_view ControlForKey(Key key) const;
+
+    // Developer flag: the arrows and A / D also drive the raw "Horizontal" axis.
+    bool keyboardAxis = false;
+
+    // Keys pressed or released since the last frame press or release their controls; runs
+    // after Input's frame begin.
+    void OnFrameBegin() override;
+    void PadChanged(PadInput pad, bool down);
+
+private:
+    struct Binding {
+        int source; // key index, or the pad's after the keys
+        std::string control;
+    };
+    void Hold(int source, bool down);
+    static PointerId PointerFor(int source);
+
+    Input& input_;
+    UiSystem& ui_;
+    std::vector<Binding> bindings_;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+// SDL's keyboard and game-controller events in the engine's terms.
+
+#include "platform/input/control_bindings.h"
+#include "platform/input/input.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+std::optional<Key> KeyFromSdl(SDL_Keycode code);
+
+// Opens game controllers as they are plugged in and turns their triggers and buttons into
+// control presses: a trigger past half way holds its pedal.
+class GameControllers {
+public:
+    GameControllers() = default;
+    ~GameControllers();
+    GameControllers(const GameControllers&) = delete;
+    GameControllers& operator=(const GameControllers&) = delete;
+
+    // True when the event was a controller's.
+    bool Handle(const SDL_Event& event, ControlBindings& bindings);
+    int count() const { return static_cast<int>(open_.size()); }
+
+private:
+    void Trigger(PadInput pad, int value, ControlBindings& bindings);
+
+    std::vector<SDL_GameController*> open_;
+    bool triggerDown_[2] = {false, false};
+};
+
+} // namespace engine

@@ -1,0 +1,194 @@
+#include "platform/render/renderer.h"
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_pose.h"
+#include "platform/render/particle_styles.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/quad_renderer.h"
+#include "platform/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kParticleSegments = 8;
+constexpr int kCacheSweepFrames = 600;
+
+Affine2 LocalToScreen(const View& view, const DrawPose& pose, bool flipX) {
+    const Vec2 scale{flipX ? -pose.scale.x : pose.scale.x, pose.scale.y};
+    return view.WorldToScreen(pose.z) * Affine2::Trs(pose.position, pose.rotation, scale);
+}
+
+} // namespace
+
+Renderer::Renderer(Engine& engine, SDL_Renderer* renderer)
+    : engine_(engine), sdl_(renderer), textures_(renderer) {}
+
+void Renderer::OnDraw(float alpha) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    Camera* camera = Camera::Main(engine_);
+    const Color clear = camera ? camera->backgroundColor : Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(sdl_);
+    drawn_ = 0;
+    triangles_ = 0;
+    if (camera == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    camera->aspect = static_cast<float>(width) / static_cast<float>(height);
+    const DrawPose eye = PoseForDrawing(camera->gameObject(), alpha);
+    view_ = View::Of(*camera, {eye.position.x, eye.position.y, eye.z}, static_cast<float>(width),
+                     static_cast<float>(height));
+    items_.clear();
+    engine_.FindAny([this](SceneObject& object) {
+        Collect(object);
+        return false;
+    });
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    for (const Item& item : items_) {
+        switch (item.kind) {
+        case Kind::Sprite:
+            DrawSprite(static_cast<SpriteRenderer&>(*item.component), alpha);
+            break;
+        case Kind::Quad:
+            DrawQuad(static_cast<QuadRenderer&>(*item.component), alpha);
+            break;
+        case Kind::Particles:
+            DrawParticles(static_cast<ParticleSystem&>(*item.component), alpha);
+            break;
+        }
+    }
+    FlushShapes();
+    if (engine_.time().frameCount % kCacheSweepFrames == 0) {
+        geometry_.DropUnused();
+        textures_.DropUnused();
+    }
+}
+
+void Renderer::Collect(SceneObject& object) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Component& c = object.ComponentAt(i);
+        if (!c.enabled()) {
+            continue;
+        }
+        const int sequence = static_cast<int>(items_.size());
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&c); sprite && sprite->sprite) {
+            items_.push_back({sprite->sortingOrder, sequence, Kind::Sprite, sprite});
+        } else if (auto* quad = dynamic_cast<QuadRenderer*>(&c); quad && quad->material) {
+            items_.push_back({quad->sortingOrder, sequence, Kind::Quad, quad});
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(&c);
+                   particles && particles->particleCount() > 0) {
+            items_.push_back({particles->sortingOrder, sequence, Kind::Particles, particles});
+        }
+    }
+}
+
+bool Renderer::OnScreen(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen) {
+    const SpriteBounds& b = geometry_.Bounds(sprite);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {b.min, Vec2{b.max.x, b.min.y}, b.max, Vec2{b.min.x, b.max.y}}) {
+        const Vec2 p = toScreen.Apply(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return maxX >= 0 && maxY >= 0 && minX <= view_.width && minY <= view_.height;
+}
+
+void Renderer::DrawSprite(SpriteRenderer& renderer, float alpha) {
+    const DrawPose pose = PoseForDrawing(renderer.gameObject(), alpha);
+    if (!view_.Sees(pose.z)) {
+        return;
+    }
+    const Affine2 toScreen = LocalToScreen(view_, pose, renderer.flipX);
+    if (!OnScreen(renderer.sprite, toScreen)) {
+        return;
+    }
+    const auto& shapes = renderer.sprite->shapes;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        painter_.Paint(shapes_, shapes[i], geometry_.Triangles(renderer.sprite, i), toScreen,
+                       renderer.color);
+    }
+    ++drawn_;
+}
+
+void Renderer::DrawQuad(QuadRenderer& quad, float alpha) {
+    const DrawPose pose = PoseForDrawing(quad.gameObject(), alpha);
+    const auto texture = quad.material->SharedTexture(kMainTexture);
+    SDL_Texture* sdlTexture = textures_.Get(texture);
+    if (!view_.Sees(pose.z) || sdlTexture == nullptr) {
+        return;
+    }
+    FlushShapes();
+    const Affine2 toScreen = LocalToScreen(view_, pose, false);
+    const Vec2 tiling = quad.material->mainTextureScale();
+    const Vec2 offset = quad.material->mainTextureOffset();
+    const Color tint = quad.material->color;
+    // Cells of whole texture repeats: SDL clamps texture coordinates outside 0..1.
+    const float u0 = offset.x, u1 = offset.x + tiling.x;
+    const float v0 = offset.y, v1 = offset.y + tiling.y;
+    for (float cu = std::floor(u0); cu < u1; cu += 1) {
+        for (float cv = std::floor(v0); cv < v1; cv += 1) {
+            const float a0 = std::max(u0, cu), a1 = std::min(u1, cu + 1);
+            const float b0 = std::max(v0, cv), b1 = std::min(v1, cv + 1);
+            auto local = [&](float u, float v) {
+                return Vec2{((u - u0) / (u1 - u0) - 0.5f) * quad.size.x,
+                            ((v - v0) / (v1 - v0) - 0.5f) * quad.size.y};
+            };
+            const int first = textured_.AddVertex(toScreen.Apply(local(a0, b0)), tint,
+                                                  {a0 - cu, 1 - (b0 - cv)});
+            textured_.AddVertex(toScreen.Apply(local(a1, b0)), tint, {a1 - cu, 1 - (b0 - cv)});
+            textured_.AddVertex(toScreen.Apply(local(a1, b1)), tint, {a1 - cu, 1 - (b1 - cv)});
+            textured_.AddVertex(toScreen.Apply(local(a0, b1)), tint, {a0 - cu, 1 - (b1 - cv)});
+            textured_.AddTriangle(first, first + 1, first + 2);
+            textured_.AddTriangle(first, first + 2, first + 3);
+        }
+    }
+    triangles_ += textured_.IndexCount() / 3;
+    textured_.Flush(sdl_, sdlTexture);
+    ++drawn_;
+}
+
+void Renderer::DrawParticles(ParticleSystem& particles, float alpha) {
+    const DrawPose pose = PoseForDrawing(particles.gameObject(), alpha);
+    if (!view_.Sees(pose.z)) {
+        return;
+    }
+    const Affine2 toScreen = view_.WorldToScreen(pose.z);
+    const float pixels = toScreen.MeanScale();
+    const ParticleLook& look = LookOf(particles.style);
+    Vec2 points[kParticleSegments];
+    for (int i = 0; i < particles.particleCount(); ++i) {
+        const Particle& p = particles.ParticleAt(i);
+        const float t = p.lifetime > 0 ? p.age / p.lifetime : 1;
+        const float radius = 0.5f * p.size * (1 + (look.endSize - 1) * t) * pixels;
+        const Vec2 centre = toScreen.Apply(p.position);
+        const Color color = ParticleColor(look, p);
+        const bool sparkle = look.shape == ParticleShape::Sparkle;
+        const int count = sparkle ? 4 : kParticleSegments;
+        for (int k = 0; k < count; ++k) {
+            const float angle = (sparkle ? p.spin * kDegToRad : 0) +
+                                6.2831853f * static_cast<float>(k) / static_cast<float>(count);
+            points[k] = centre + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
+        }
+        shapes_.AddConvex(points, count, color);
+    }
+    ++drawn_;
+}
+
+void Renderer::FlushShapes() {
+    triangles_ += shapes_.IndexCount() / 3;
+    shapes_.Flush(sdl_);
+}
+
+} // namespace engine

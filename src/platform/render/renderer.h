@@ -1,0 +1,65 @@
+#pragma once
+
+// Draws the world through the main camera: every enabled sprite renderer, textured quad and
+// particle system of the active objects, by sorting order and then scene order, physics
+// bodies between their last two steps. The UI is drawn after it, by its own system.
+
+#include "platform/core/system.h"
+#include "platform/render/geometry_batch.h"
+#include "platform/render/shape_painter.h"
+#include "platform/render/sprite_geometry_cache.h"
+#include "platform/render/texture_cache.h"
+#include "platform/render/view.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+class ParticleSystem;
+class QuadRenderer;
+class SceneObject;
+class SpriteRenderer;
+
+class Renderer : public System {
+public:
+    Renderer(Engine& engine, SDL_Renderer* renderer);
+    void OnDraw(float alpha) override;
+
+    // Of the last frame, for benchmarks and checks.
+    int drawnItems() const { return drawn_; }
+    int triangles() const { return triangles_; }
+
+private:
+    enum class Kind { Sprite, Quad, Particles };
+    struct Item {
+        int order;
+        int sequence;
+        Kind kind;
+        Component* component;
+    };
+
+    void Collect(SceneObject& object);
+    void DrawSprite(SpriteRenderer& sprite, float alpha);
+    void DrawQuad(QuadRenderer& quad, float alpha);
+    void DrawParticles(ParticleSystem& particles, float alpha);
+    void FlushShapes();
+    bool OnScreen(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen);
+
+    Engine& engine_;
+    SDL_Renderer* sdl_;
+    View view_;
+    GeometryBatch shapes_;
+    GeometryBatch textured_;
+    ShapePainter painter_;
+    SpriteGeometryCache geometry_;
+    TextureCache textures_;
+    std::vector<Item> items_;
+    int drawn_ = 0;
+    int triangles_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+// The root of a UI tree. Its layout is made for a 1280×720 reference screen and scaled to the
+// real one: `matchWidthOrHeight` 1 follows the height (a wider phone gets a wider canvas, the
+// controls keep their size), 0 the width, values between blend the two.
+
+#include "platform/core/component.h"
+#include "platform/core/vec.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    static constexpr Vec2 kReferenceResolution{1280, 720};
+
+    Vec2 referenceResolution = kReferenceResolution;
+    float matchWidthOrHeight = 1;
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit.
+    float ScaleFor(Vec2 screenPixels) const;
+};
+
+} // namespace engine

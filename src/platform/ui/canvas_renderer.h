@@ -1,0 +1,47 @@
+#pragma once
+
+// Draws the UI over the world: images (sprites, panels, fills), raw images and text, in the
+// layout's order. Buttons tint their image while pressed and when not interactable.
+
+#include "platform/core/system.h"
+#include "platform/render/geometry_batch.h"
+#include "platform/render/shape_painter.h"
+#include "platform/render/sprite_geometry_cache.h"
+#include "platform/render/texture_cache.h"
+#include "platform/ui/font_cache.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class Image;
+class RawImage;
+class Text;
+class UiSystem;
+struct UiElement;
+
+class CanvasRenderer : public System {
+public:
+    CanvasRenderer(UiSystem& ui, SDL_Renderer* renderer);
+    void OnDraw(float) override;
+
+private:
+    void DrawElement(const UiElement& element);
+    void DrawImage(const UiElement& element, const Image& image, Color color);
+    void DrawRawImage(const UiElement& element, const RawImage& image);
+    void DrawText(const UiElement& element, const Text& text);
+    void RotateSince(int firstVertex, const UiElement& element);
+
+    UiSystem& ui_;
+    SDL_Renderer* sdl_;
+    GeometryBatch batch_;
+    ShapePainter painter_;
+    SpriteGeometryCache geometry_;
+    TextureCache textures_;
+    FontCache fonts_;
+    std::vector<Vec2> fill_;
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+// The window's events at the start of every frame: quitting, resizing, focus, keys, the mouse,
+// fingers and game controllers. Losing focus (or the app going to the background) pauses the
+// game as its pause button would: it taps the "Pause" control when there is one, else it
+// stops game time until focus comes back.
+
+#include "platform/core/system.h"
+#include "platform/core/vec.h"
+#include "platform/input/sdl_input.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace engine {
+
+class ControlBindings;
+class Engine;
+class Input;
+class ScreenCapture;
+class UiSystem;
+class Window;
+
+struct EventTargets {
+    Engine& engine;
+    Window& window;
+    Input& input;
+    UiSystem& ui;
+    ControlBindings& bindings;
+    ScreenCapture& capture;
+    std::filesystem::path captureFolder; // F12 saves here
+};
+
+class EventPump : public System {
+public:
+    explicit EventPump(EventTargets targets) : t_(std::move(targets)) {}
+    void OnFrameBegin() override;
+    void Handle(const SDL_Event& event);
+
+private:
+    void Key(const SDL_KeyboardEvent& key);
+    void Mouse(const SDL_Event& event);
+    Vec2 ToPixels(int x, int y) const;
+    void Finger(const SDL_TouchFingerEvent& finger);
+    void FocusLost();
+    void FocusGained();
+
+    EventTargets t_;
+    GameControllers controllers_;
+    bool stoppedTime_ = false;
+    float scaleBeforeStop_ = 1;
+};
+
+} // namespace engine

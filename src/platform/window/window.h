@@ -1,0 +1,44 @@
+#pragma once
+
+// The game's window and its SDL renderer: landscape, resizable, 1280×720 by default, vsync,
+// fullscreen on demand. Opening it starts SDL's video, events and game controllers.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Velmora Racing";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    std::string renderDriver; // "software", "opengl", ...; empty: SDL's choice
+};
+
+class Window {
+public:
+    // None, with the reason in `error`, when there is no display or no renderer.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    int PixelWidth() const;
+    int PixelHeight() const;
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    std::string RendererName() const;
+
+private:
+    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+} // namespace engine

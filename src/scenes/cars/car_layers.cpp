@@ -1,0 +1,17 @@
+#include "scenes/cars/car_layers.h"
+
+#include "platform/physics/layers.h"
+
+namespace scenes {
+
+void DefineCarLayers() {
+    using engine::Physics2D;
+    Physics2D::SetLayerName(kOpponentLayer, kOpponentLayerName);
+    for (int a : {Physics2D::kIgnoreRaycastLayer, kOpponentLayer}) {
+        for (int b : {Physics2D::kIgnoreRaycastLayer, kOpponentLayer}) {
+            Physics2D::IgnoreLayerCollision(a, b);
+        }
+    }
+}
+
+} // namespace scenes

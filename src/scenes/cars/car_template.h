@@ -1,0 +1,19 @@
+#pragma once
+
+// Car templates built from the car table, registered by car name in the engine's resources.
+// A car: a root with Setting_AiCar; its first child the body (tagged "Car": CarController,
+// Rigidbody2D, engine AudioSource, EulerGet, both wheel joints); the wheels beside it.
+
+#include "scenes/cars/car_table.h"
+
+#include "platform/core/resources.h"
+
+namespace scenes {
+
+inline constexpr const char* kCarTag = "Car";
+inline constexpr const char* kPickupTag = "CoinTrigger";
+
+engine::Template MakeCarTemplate(const CarSpec& car);
+void RegisterCarTemplates(engine::Resources& resources);
+
+} // namespace scenes

@@ -1,0 +1,24 @@
+#pragma once
+
+// "Sandbox_Render": the drawing, sound and controls sandbox. A car on rolling terrain under
+// parallax layers, the camera following it, coins, the on-screen pedals and jump and pause
+// buttons (mouse, touch, keys, pads), and the engine sound following the gas. One scene per
+// theme and time of day; "Sandbox_Render" itself is the countryside by day.
+
+#include "scenes/art/palette.h"
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+inline constexpr const char* kSandboxRenderScene = "Sandbox_Render";
+
+std::string SandboxRenderSceneName(art::Theme theme, bool night);
+// Makes the sounds and registers the sandbox's scenes.
+void RegisterSandboxRender(engine::Engine& engine);
+
+} // namespace scenes

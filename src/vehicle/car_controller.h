@@ -1,0 +1,95 @@
+#pragma once
+
+// The driving model of every car in a race, the player's and the computer's. It steers the
+// driven wheel's motor speed toward a target each physics step from one drive input
+// (`HoriTemp`: +1 gas, -1 brake or reverse, 0 none) and the keyboard's "Horizontal" axis,
+// keeps a signed speed, probes the ground below the body, jumps, and sets the engine pitch
+// and the dust and smoke emitters.
+
+#include "race/game_manager.h"
+#include "vehicle/emission_switch.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/physics/wheel_joint2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/sequence/sequence.h"
+
+class CarController : public engine::Component {
+public:
+    static constexpr float kAiPower = 2300;
+    static constexpr float kAiMaxSpeed = 15;
+    static constexpr float kAiSmokeTargetSpeed = 14;
+    static constexpr float kPlayerPower = 2500;
+    static constexpr float kPlayerMaxSpeed = 22;
+    static constexpr float kJumpImpulse = 100;
+    static constexpr float kJumpReloadSeconds = 1.5f;
+    static constexpr float kProbeLength = 1000;
+    static constexpr float kDustBelowSpeed = 4.3f;
+    static constexpr float kMotorRate = 1.4f;
+    static constexpr float kReverseCapRate = 3;
+    static constexpr float kPitchRate = 5;
+    static constexpr float kPitchFallRate = 1.4f;
+
+    engine::Ref<engine::ParticleSystem> booster;
+    bool isAI = false;
+    engine::Ref<engine::SceneObject> centerOfMass;
+    engine::JointMotor2D motorBack;
+    engine::Ref<engine::WheelJoint2D> motorWheel;
+    float speed = 0;
+    bool isGrounded = false;
+    float groundDistance = 2.1f;
+    float motorPower = 1400;
+    float decelerationSpeed = 0.3f;
+    float maxSpeed = 30;
+    float RotateForce = 140;
+    engine::Ref<engine::AudioSource> EngineSoundS;
+    bool isMobile = false;
+    engine::Ref<engine::ParticleSystem> wheelParticle;
+    float powerTemp = 0;
+    EmissionSwitch em;
+    EmissionSwitch emSmoke;
+    engine::Ref<engine::SceneObject> particlePosition;
+    bool useSmoke = false;
+    engine::Ref<engine::ParticleSystem> smoke;
+    float smokeTargetSpeed = 21;
+    float cameraDistance = 15;
+    engine::Ref<::GameManager> gameManager;
+    bool IsJump = true;
+    float Multiplyer = 3;
+    float minP = 1;
+    float maxP = 2.4f;
+    float HoriTemp = 0;
+
+    void Acceleration() { HoriTemp = 1; }
+    void Brake() { HoriTemp = -1; }
+    void GasBrakeRelease() { HoriTemp = 0; }
+    void OnCheckLoadAi();
+    void waitPower();
+    void CheckJump();
+    void loadJump();
+    void EngineSoundMobile();
+    void EngineSoundEditor();
+    void EngineSoundMin();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+private:
+    engine::Sequence RaycCast();
+    float Axis() const;
+    bool Gas() const { return Axis() > 0 || HoriTemp > 0; }
+    bool BrakeHeld() const { return Axis() < 0 || HoriTemp < 0; }
+    void RampMotor();
+    void UpdateDust();
+    void UpdateSmoke();
+    void StopAtGoal();
+    void Probe();
+    void EasePitch(float input);
+
+    engine::Ref<engine::Rigidbody2D> body_;
+};

@@ -1,0 +1,177 @@
+#include "platform/physics/physics_harness.h"
+
+#include "platform/physics/contacts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using engine::Collider2D;
+using engine::Collision2D;
+using engine::SceneObject;
+using testing_support::PhysicsHarness;
+
+namespace {
+
+// Writes what it hears; an optional action runs inside the first callback it gets.
+class Listener : public engine::Component, public engine::ContactHandler2D {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::function<void(Collider2D& other)> action;
+    Collision2D lastCollision;
+
+    void OnTriggerEnter2D(Collider2D& other) override { Hear("enter", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Hear("exit", other); }
+    void OnCollisionEnter2D(const Collision2D& collision) override {
+        lastCollision = collision;
+        Hear("hit", *collision.collider);
+    }
+
+private:
+    void Hear(const char* what, Collider2D& other) {
+        log->push_back(gameObject().name + " " + what + " " + other.gameObject().name);
+        if (action) {
+            auto once = std::move(action);
+            action = nullptr;
+            once(other);
+        }
+    }
+};
+
+class ContactsTest : public ::testing::Test, public PhysicsHarness {
+protected:
+    SceneObject& Named(SceneObject& o, std::string name) {
+        o.name = std::move(name);
+        return o;
+    }
+    Listener& Listen(SceneObject& o) {
+        auto& listener = o.AddComponent<Listener>();
+        listener.log = &log;
+        return listener;
+    }
+    // A trigger zone at x = 0 and a box sliding through it from the left.
+    void TriggerAndRunner() {
+        physics.SetGravity({0, 0});
+        zone = &Named(Spawn([](SceneObject& o) {
+                          auto& box = o.AddComponent<engine::BoxCollider2D>();
+                          box.isTrigger = true;
+                          box.size = {2, 2};
+                      }),
+                      "zone");
+        runner = &Named(Box({-3, 0}, {0.5f, 0.5f}), "runner");
+        runner->GetComponent<engine::Rigidbody2D>()->SetVelocity({10, 0});
+    }
+
+    std::vector<std::string> log;
+    SceneObject* zone = nullptr;
+    SceneObject* runner = nullptr;
+};
+
+TEST_F(ContactsTest, TriggerEnterAndExitReachBothObjectsAfterTheStep) {
+    TriggerAndRunner();
+    Listen(*zone);
+    Listen(*runner);
+    Steps(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone enter runner", "runner enter zone",
+                                             "zone exit runner", "runner exit zone"}));
+}
+
+TEST_F(ContactsTest, ChildColliderContactsAlsoReachItsBodysObject) {
+    physics.SetGravity({0, 0});
+    Named(Spawn([](SceneObject& o) { o.AddComponent<engine::BoxCollider2D>().isTrigger = true; }),
+          "zone");
+    SceneObject& car = Named(Spawn(
+                                 [](SceneObject& o) {
+                                     o.AddComponent<engine::Rigidbody2D>();
+                                     o.AddChild("pickup").AddComponent<engine::BoxCollider2D>();
+                                 },
+                                 {-3, 0}),
+                             "car");
+    Listen(car);
+    Listen(car.Child(0));
+    car.GetComponent<engine::Rigidbody2D>()->SetVelocity({10, 0});
+    Steps(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"pickup enter zone", "car enter zone"}));
+}
+
+TEST_F(ContactsTest, CollisionBeginCarriesTheImpactVelocity) {
+    Named(Ground(0), "ground");
+    SceneObject& ball = Named(Spawn(
+                                  [](SceneObject& o) {
+                                      o.AddComponent<engine::Rigidbody2D>();
+                                      o.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
+                                  },
+                                  {0, 5.5f}),
+                              "ball");
+    Listener& ballEar = Listen(ball);
+    Listener& groundEar = Listen(*h.engine.Find("ground"));
+    Steps(80);
+    ASSERT_EQ(log.size(), 2u);
+    const float impact = std::sqrt(2 * 9.81f * 5.0f);
+    // The ball sees the ground rising toward it; the ground sees the ball falling.
+    EXPECT_NEAR(ballEar.lastCollision.relativeVelocity.y, impact, 0.35f);
+    EXPECT_NEAR(groundEar.lastCollision.relativeVelocity.y, -impact, 0.35f);
+    EXPECT_EQ(&ballEar.lastCollision.gameObject(), h.engine.Find("ground"));
+    EXPECT_NEAR(ballEar.lastCollision.normal.y, -1, 1e-3f);
+    EXPECT_NEAR(ballEar.lastCollision.point.y, 0, 0.05f);
+}
+
+TEST_F(ContactsTest, HandlersMayChangeTheWorldWhileCallbacksAreDelivered) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsHarness&, SceneObject& self, Collider2D& other)> action;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"destroy the other",
+         [](PhysicsHarness& p, SceneObject&, Collider2D& other) {
+             p.h.engine.Destroy(other.gameObject());
+         },
+         {"zone enter runner", "runner enter zone"}},
+        {"deactivate the other",
+         [](PhysicsHarness&, SceneObject&, Collider2D& other) {
+             other.gameObject().SetActive(false);
+         },
+         {"zone enter runner", "zone exit runner"}},
+        {"disable the other's collider",
+         [](PhysicsHarness&, SceneObject&, Collider2D& other) { other.SetEnabled(false); },
+         {"zone enter runner", "zone exit runner", "runner exit zone"}},
+        {"deactivate itself",
+         [](PhysicsHarness&, SceneObject& self, Collider2D&) { self.SetActive(false); },
+         {"zone enter runner", "runner exit zone"}},
+        {"spawn a body and cast a ray",
+         [](PhysicsHarness& p, SceneObject&, Collider2D& other) {
+             p.Box({50, 50}, {1, 1});
+             const float x = other.gameObject().Position().x;
+             EXPECT_TRUE(p.physics.Raycast({x, 5}, {0, -1}, 10));
+         },
+         {"zone enter runner", "runner enter zone", "zone exit runner", "runner exit zone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsHarness p;
+        log.clear();
+        p.physics.SetGravity({0, 0});
+        SceneObject& zoneHere = p.Spawn([](SceneObject& o) {
+            auto& box = o.AddComponent<engine::BoxCollider2D>();
+            box.isTrigger = true;
+            box.size = {2, 2};
+        });
+        zoneHere.name = "zone";
+        SceneObject& runnerHere = p.Box({-3, 0}, {0.5f, 0.5f});
+        runnerHere.name = "runner";
+        runnerHere.GetComponent<engine::Rigidbody2D>()->SetVelocity({10, 0});
+        for (SceneObject* o : {&zoneHere, &runnerHere}) {
+            auto& listener = o->AddComponent<Listener>();
+            listener.log = &log;
+        }
+        zoneHere.GetComponent<Listener>()->action = [&p, &zoneHere, &c](Collider2D& other) {
+            c.action(p, zoneHere, other);
+        };
+        p.Steps(60);
+        EXPECT_EQ(log, c.heard);
+    }
+}
+
+} // namespace

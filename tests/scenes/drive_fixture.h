@@ -1,0 +1,62 @@
+#pragma once
+
+// Cars of the table on terrain from the terrain builder, as the race has them.
+
+#include "vehicle/car_fixture.h"
+
+#include "scenes/terrain/terrain_builder.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace testing_support {
+
+class DriveFixture : public CarFixture {
+protected:
+    void Terrain(scenes::HeightProfile profile) {
+        ground = std::move(profile);
+        scenes::BuildTerrain(h.engine.activeScene(), ground);
+    }
+    static scenes::HeightProfile Flat(float length = 600) {
+        scenes::HeightProfile flat;
+        flat.startX = -50;
+        flat.spacing = 2;
+        flat.heights.assign(static_cast<size_t>(length / flat.spacing) + 1, 0.0f);
+        return flat;
+    }
+
+    // The car's wheels just above the ground at x, started with the player's race values.
+    CarController& CarOnTrack(int index, float x = 0) {
+        const scenes::CarSpec& spec = scenes::CarTable()[index];
+        const float clearance = spec.wheelRadius - spec.rearWheel.y + 0.1f;
+        const engine::Template t = scenes::MakeCarTemplate(spec);
+        engine::SceneObject& root =
+            h.engine.Instantiate(t, {x, ground.HeightAt(x) + clearance, 0}, 0);
+        CarController& car = *root.Child(0).GetComponent<CarController>();
+        car.isMobile = true;
+        h.Frames(1);
+        car.waitPower();
+        return car;
+    }
+
+    // Game seconds until `done`, or none within `limit`.
+    std::optional<float> SecondsUntil(const std::function<bool()>& done, float limit) {
+        const double start = h.engine.time().time;
+        while (h.engine.time().time - start < limit) {
+            h.Frames(1);
+            if (done()) {
+                return static_cast<float>(h.engine.time().time - start);
+            }
+        }
+        return std::nullopt;
+    }
+
+    static float Tilt(const CarController& car) {
+        return std::remainder(car.gameObject().Rotation(), 360.0f);
+    }
+
+    scenes::HeightProfile ground;
+};
+
+} // namespace testing_support

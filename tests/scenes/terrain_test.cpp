@@ -1,0 +1,99 @@
+#include "scenes/drive_fixture.h"
+
+#include "platform/render/sprite_renderer.h"
+
+#include <cmath>
+
+using engine::SceneObject;
+using scenes::HeightProfile;
+using testing_support::DriveFixture;
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265f / 180;
+
+class TerrainTest : public DriveFixture {};
+
+TEST(HeightProfileTest, HillsRiseOutOfAFlatStartAndRepeatForASeed) {
+    scenes::RollingHills hills;
+    hills.seed = 7;
+    const HeightProfile a = scenes::MakeRollingHills(hills);
+    const HeightProfile b = scenes::MakeRollingHills(hills);
+    EXPECT_EQ(a.heights, b.heights);
+    hills.seed = 8;
+    EXPECT_NE(scenes::MakeRollingHills(hills).heights, a.heights);
+    EXPECT_NEAR(a.endX(), hills.startX + hills.length, hills.spacing);
+    for (float x = hills.startX; x < hills.startX + hills.flatStart; x += 1) {
+        EXPECT_FLOAT_EQ(a.HeightAt(x), hills.baseHeight);
+    }
+    float highest = 0;
+    for (float h : a.heights) {
+        highest = std::max(highest, std::fabs(h));
+    }
+    EXPECT_GT(highest, 1);
+}
+
+TEST(HeightProfileTest, ClimbsAndRampsAreCutIntoTheProfile) {
+    scenes::RollingHills hills;
+    HeightProfile climb = scenes::MakeRollingHills(hills);
+    scenes::AddClimb(climb, 200, 30, 25);
+    const float foot = climb.HeightAt(200);
+    EXPECT_NEAR(climb.HeightAt(230) - foot, 30 * std::tan(25 * kDegToRad), 1e-3f);
+    EXPECT_NEAR(climb.HeightAt(215) - foot, 15 * std::tan(25 * kDegToRad), 1e-3f);
+    EXPECT_NEAR(climb.HeightAt(231), climb.HeightAt(230), 0.2f); // carries on from the top
+
+    HeightProfile ramp = scenes::MakeRollingHills(hills);
+    const HeightProfile plain = ramp;
+    scenes::AddRamp(ramp, 300, 6, 15);
+    EXPECT_NEAR(ramp.HeightAt(306) - ramp.HeightAt(300), 6 * std::tan(15 * kDegToRad), 1e-3f);
+    EXPECT_FLOAT_EQ(ramp.HeightAt(320), plain.HeightAt(320)); // drops back
+}
+
+TEST_F(TerrainTest, GroundIsSolidFromAboveAndDrawnAlongItsLength) {
+    scenes::RollingHills hills;
+    hills.length = 400;
+    Terrain(scenes::MakeRollingHills(hills));
+    std::vector<SceneObject*> boxes;
+    for (float x : {0.0f, 95.5f, 180.25f, 300.0f}) {
+        boxes.push_back(&Box({x, ground.HeightAt(x) + 3}, {0.4f, 0.4f}));
+    }
+    h.RunRealSeconds(3);
+    for (SceneObject* box : boxes) {
+        const float x = box->Position().x;
+        SCOPED_TRACE(x);
+        EXPECT_GT(box->Position().y, ground.HeightAt(x));
+        EXPECT_LT(box->Position().y, ground.HeightAt(x) + 0.6f);
+    }
+    SceneObject& terrain = *h.engine.Find("Terrain");
+    float drawnFrom = 1e9f;
+    float drawnTo = -1e9f;
+    for (int i = 0; i < terrain.ChildCount(); ++i) {
+        for (const engine::SpriteShape& shape :
+             terrain.Child(i).GetComponent<engine::SpriteRenderer>()->sprite->shapes) {
+            ASSERT_EQ(shape.points.size(), 4u);
+            drawnFrom = std::min(drawnFrom, shape.points[0].x);
+            drawnTo = std::max(drawnTo, shape.points[1].x);
+        }
+    }
+    EXPECT_FLOAT_EQ(drawnFrom, ground.startX);
+    EXPECT_FLOAT_EQ(drawnTo, ground.endX());
+}
+
+TEST_F(TerrainTest, EveryCarStandsOnIt) {
+    scenes::RollingHills hills;
+    hills.length = 200;
+    Terrain(scenes::MakeRollingHills(hills));
+    for (int i = 0; i < static_cast<int>(scenes::CarTable().size()); ++i) {
+        SCOPED_TRACE(scenes::CarTable()[i].name);
+        CarController& car = CarOnTrack(i, 10 + 12.0f * i);
+        h.RunRealSeconds(3);
+        const engine::Vec3 at = car.gameObject().Position();
+        EXPECT_TRUE(car.isGrounded);
+        EXPECT_GT(at.y, ground.HeightAt(at.x));
+        EXPECT_NEAR(at.x, 10 + 12.0f * i, 0.3f);
+        EXPECT_NEAR(car.GetComponent<engine::Rigidbody2D>()->velocity().Length(), 0, 0.05f);
+        h.engine.Destroy(car.gameObject().root());
+    }
+}
+
+} // namespace

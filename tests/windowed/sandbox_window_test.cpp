@@ -1,0 +1,148 @@
+// The game's real window, renderer and event pump under Xvfb: a pedal pressed by an SDL mouse
+// event drives the sandbox car, and screen captures show the picture changing.
+
+#include "app/backends.h"
+#include "app/options.h"
+#include "scenes/sandbox_render.h"
+
+#include "platform/core/engine.h"
+#include "platform/device/png_file.h"
+#include "platform/ui/button.h"
+#include "platform/window/window.h"
+
+#include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Driver {
+    const char* name;
+    bool required; // the software renderer always exists; GL needs Mesa under Xvfb
+};
+
+class SandboxWindowTest : public ::testing::TestWithParam<Driver> {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "no display: run under xvfb-run";
+        }
+        setenv("SDL_RENDER_DRIVER", GetParam().name, 1);
+        folder = fs::temp_directory_path() /
+                 ("velmora-window-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        fs::create_directories(folder);
+        backends = std::make_unique<app::Backends>(h.engine, app::Options{});
+        std::string error;
+        if (!backends->OpenWindowed(folder, error) ||
+            backends->window()->RendererName() != GetParam().name) {
+            if (GetParam().required) {
+                FAIL() << "no " << GetParam().name << " window: " << error;
+            }
+            GTEST_SKIP() << "no " << GetParam().name << " renderer here";
+        }
+        backends->Attach();
+        scenes::RegisterSandboxRender(h.engine);
+        h.engine.scenes().LoadScene(scenes::kSandboxRenderScene);
+        h.Frames(3);
+    }
+    void TearDown() override {
+        backends.reset();
+        fs::remove_all(folder);
+    }
+
+    void Mouse(Uint32 type, engine::Vec2 at) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = static_cast<Sint32>(at.x);
+        event.button.y = static_cast<Sint32>(at.y);
+        event.button.windowID = SDL_GetWindowID(backends->window()->handle());
+        SDL_PushEvent(&event);
+    }
+    engine::RgbImage Capture(const std::string& name) {
+        const fs::path path = folder / name;
+        backends->capture()->Request(path);
+        h.Frames(1);
+        auto image = engine::ReadPng(path);
+        EXPECT_TRUE(image.has_value()) << path;
+        return image.value_or(engine::RgbImage{});
+    }
+    float CarX() { return h.engine.Find("Demo Car")->Position().x; }
+    engine::Button& Control(const char* name) {
+        return *h.engine.Find(name)->GetComponent<engine::Button>();
+    }
+
+    testing_support::HeadlessEngine h;
+    std::unique_ptr<app::Backends> backends;
+    fs::path folder;
+};
+
+int DistinctColours(const engine::RgbImage& image) {
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 2 < image.pixels.size(); i += 3 * 7) {
+        colours.insert(image.pixels[i] << 16 | image.pixels[i + 1] << 8 | image.pixels[i + 2]);
+    }
+    return static_cast<int>(colours.size());
+}
+
+double ChangedFraction(const engine::RgbImage& a, const engine::RgbImage& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) {
+        return 0;
+    }
+    size_t changed = 0;
+    for (size_t i = 0; i < a.pixels.size(); i += 3) {
+        changed += a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] ||
+                   a.pixels[i + 2] != b.pixels[i + 2];
+    }
+    return static_cast<double>(changed) / static_cast<double>(a.pixels.size() / 3);
+}
+
+TEST_P(SandboxWindowTest, AMouseHeldOnTheGasPedalDrivesTheCarAndThePictureMoves) {
+    engine::Vec2 gas;
+    ASSERT_TRUE(backends->ui().CentreOf("Gas", gas));
+    const float startX = CarX();
+    const engine::RgbImage still = Capture("still.png");
+    EXPECT_EQ(still.width, 1280);
+    EXPECT_EQ(still.height, 720);
+    EXPECT_GT(DistinctColours(still), 100) << "a blank or flat picture";
+
+    Mouse(SDL_MOUSEBUTTONDOWN, gas);
+    h.RunRealSeconds(3);
+    EXPECT_TRUE(Control("Gas").isPressed());
+    const engine::RgbImage driving = Capture("driving.png");
+    EXPECT_GT(CarX() - startX, 20) << "three seconds of gas";
+    EXPECT_GT(ChangedFraction(still, driving), 0.3);
+
+    Mouse(SDL_MOUSEBUTTONUP, gas + engine::Vec2{-300, -300}); // lifted after sliding off
+    h.Frames(1);
+    EXPECT_FALSE(Control("Gas").isPressed());
+}
+
+TEST_P(SandboxWindowTest, LosingFocusPausesLikeThePauseButton) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.windowID = SDL_GetWindowID(backends->window()->handle());
+    SDL_PushEvent(&event);
+    h.Frames(1);
+    EXPECT_EQ(h.engine.time().timeScale, 0);
+    EXPECT_NE(h.engine.Find("Pause Menu"), nullptr);
+    const float x = CarX();
+    h.RunRealSeconds(1);
+    EXPECT_EQ(CarX(), x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SandboxWindowTest,
+                         ::testing::Values(Driver{"software", true}, Driver{"opengl", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
