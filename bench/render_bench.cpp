@@ -73,12 +73,19 @@ void World(engine::Scene& scene) {
         ground.push_back({0, -20});
         SceneObject& o = scene.CreateObject("Terrain");
         o.localPosition = {chunk * 20.0f - 20, -2, 0};
-        o.AddComponent<engine::SpriteRenderer>().sprite = Shapes({Outline(ground, {120, 90, 60, 255})});
+        o.AddComponent<engine::SpriteRenderer>().sprite =
+            Shapes({Outline(ground, {120, 90, 60, 255})});
     }
-    const auto body = Shapes({Outline({{-1.9f, -0.35f}, {1.9f, -0.35f}, {2, 0.1f}, {0.6f, 0.45f},
-                                       {0.1f, 1}, {-1, 1}, {-1.9f, 0.35f}},
+    const auto body = Shapes({Outline({{-1.9f, -0.35f},
+                                       {1.9f, -0.35f},
+                                       {2, 0.1f},
+                                       {0.6f, 0.45f},
+                                       {0.1f, 1},
+                                       {-1, 1},
+                                       {-1.9f, 0.35f}},
                                       {220, 50, 50, 255})});
-    const auto wheel = Shapes({Circle(0.55f, {30, 30, 30, 255}), Circle(0.3f, {190, 190, 200, 255}, 5)});
+    const auto wheel =
+        Shapes({Circle(0.55f, {30, 30, 30, 255}), Circle(0.3f, {190, 190, 200, 255}, 5)});
     for (int c = 0; c < kCars; ++c) {
         SceneObject& car = scene.CreateObject("Car");
         car.localPosition = {4.0f + 7 * c, 0, 0};
@@ -89,10 +96,12 @@ void World(engine::Scene& scene) {
             w.AddComponent<engine::SpriteRenderer>().sprite = wheel;
         }
     }
-    const auto coin = Shapes({Circle(0.5f, {255, 200, 30, 255}), Circle(0.32f, {255, 220, 90, 255})});
+    const auto coin =
+        Shapes({Circle(0.5f, {255, 200, 30, 255}), Circle(0.32f, {255, 220, 90, 255})});
     for (int i = 0; i < kItems; ++i) {
         SceneObject& o = scene.CreateObject("Coin");
-        o.localPosition = {-5 + 1.2f * static_cast<float>(i % 30), 1.5f + static_cast<float>(i / 30), 0};
+        o.localPosition = {-5 + 1.2f * static_cast<float>(i % 30),
+                           1.5f + static_cast<float>(i / 30), 0};
         o.AddComponent<engine::SpriteRenderer>().sprite = coin;
     }
 }
@@ -112,7 +121,8 @@ engine::Text* Hud(engine::Scene& scene) {
         image.cornerRadius = 20;
         if (i < 2) {
             image.type = engine::ImageType::Filled;
-            image.fillMethod = i == 0 ? engine::FillMethod::Horizontal : engine::FillMethod::Radial360;
+            image.fillMethod =
+                i == 0 ? engine::FillMethod::Horizontal : engine::FillMethod::Radial360;
             image.fillAmount = 0.6f;
         }
         if (i < 3) {
@@ -162,14 +172,17 @@ void Frame(benchmark::State& state, const char* driver) {
         speed->text[0] = static_cast<char>('0' + count % 10); // a read-out that changes
         engine.Frame(1.0 / 60);
         SDL_RenderPresent(window->renderer());
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         ++count;
     }
     const long allocations = bench::Allocations() - before;
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(count);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(count);
     state.counters["drawn"] = renderer.drawnItems();
     state.counters["triangles"] = renderer.triangles();
 }

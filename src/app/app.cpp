@@ -51,7 +51,8 @@ void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(clock.Tick());
         if (!headless && !vsync) {
-            std::this_thread::sleep_until(start + std::chrono::duration<double>(kShortestFrameSeconds));
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration<double>(kShortestFrameSeconds));
         }
     }
 }

@@ -23,8 +23,8 @@ using engine::Vec2;
 
 constexpr float kTrackStart = -30;
 constexpr float kTrackEnd = 430;
-constexpr float kChunk = 20;      // metres of terrain per sprite, so off-screen parts are skipped
-constexpr float kStep = 0.5f;     // metres between terrain points
+constexpr float kChunk = 20;  // metres of terrain per sprite, so off-screen parts are skipped
+constexpr float kStep = 0.5f; // metres between terrain points
 constexpr float kBottom = -40;
 constexpr float kFarZ = 45, kNearZ = 16;
 constexpr float kCoinSpacing = 6;
@@ -67,13 +67,13 @@ void Backdrops(engine::Scene& scene, const SceneChoice& c, const art::Palette& p
         engine::Color color;
         unsigned seed;
     };
-    for (const Layer& layer : {Layer{kFarZ, 16, -4, palette.far, 11},
-                               Layer{kNearZ, 8, -4, palette.near, 23}}) {
+    for (const Layer& layer :
+         {Layer{kFarZ, 16, -4, palette.far, 11}, Layer{kNearZ, 8, -4, palette.near, 23}}) {
         SceneObject& o = scene.CreateObject("Backdrop");
         o.localPosition = {0, layer.y, layer.z};
         auto& sprite = o.AddComponent<engine::SpriteRenderer>();
-        sprite.sprite = art::BackdropSprite(c.theme, layer.color, kTrackStart - 60,
-                                            kTrackEnd + 80, layer.height, layer.seed);
+        sprite.sprite = art::BackdropSprite(c.theme, layer.color, kTrackStart - 60, kTrackEnd + 80,
+                                            layer.height, layer.seed);
         sprite.sortingOrder = kSortBackdrop + static_cast<int>(100 / layer.z);
     }
     unsigned variant = 0;

@@ -60,9 +60,8 @@ engine::Button& Control(SceneObject& o, std::shared_ptr<const engine::Sprite> sp
 void CoinPanel(SceneObject& canvas, DemoHud& hud) {
     SceneObject& panel = Place(canvas, "Coin Panel", kTopLeft, {24, -24}, {200, 64});
     Panel(panel, art::hud::kPanel, 32).outlineColor = art::hud::kPanelEdge;
-    Place(panel, "Coin Icon", {0, 0.5f}, {10, 0}, {44, 44})
-        .AddComponent<engine::Image>()
-        .sprite = art::CoinSprite();
+    Place(panel, "Coin Icon", {0, 0.5f}, {10, 0}, {44, 44}).AddComponent<engine::Image>().sprite =
+        art::CoinSprite();
     SceneObject& count = Place(panel, "Coins", {0, 0.5f}, {66, 0}, {120, 56});
     auto& text = Label(count, "0", 34);
     text.alignment = engine::TextAlign::Left;
@@ -99,11 +98,12 @@ void SpeedGauge(SceneObject& canvas, DemoHud& hud) {
     Label(Place(hub, "Unit", kCentre, {0, -20}, {70, 20}), "km/h", 13, false);
 }
 
-void PauseMenu(SceneObject& canvas, DemoDriver& driver, art::Theme theme,
-               bool night) {
+void PauseMenu(SceneObject& canvas, DemoDriver& driver, art::Theme theme, bool night) {
     auto& pause = canvas.AddComponent<DemoPauseMenu>();
     pause.engineSound = driver.engineSound;
-    pause.sceneName = [](int t, bool n) { return SandboxRenderSceneName(static_cast<art::Theme>(t), n); };
+    pause.sceneName = [](int t, bool n) {
+        return SandboxRenderSceneName(static_cast<art::Theme>(t), n);
+    };
     Control(Place(canvas, std::string(engine::kPauseControl), kTopRight, {-24, -24}, {76, 76}),
             art::PauseIconSprite())
         .onClick.AddListener([p = engine::Ref<DemoPauseMenu>(pause)] {
@@ -175,9 +175,12 @@ HudParts BuildSandboxHud(engine::Scene& scene, DemoDriver& driver, art::Theme th
     CoinPanel(canvas, hud);
     DistanceBar(canvas, hud);
     SpeedGauge(canvas, hud);
-    SceneObject& brake = Place(canvas, std::string(engine::kBrakeControl), kBottomLeft, {40, 36}, {200, 156});
-    SceneObject& gas = Place(canvas, std::string(engine::kGasControl), kBottomRight, {-44, 30}, {150, 232});
-    SceneObject& jump = Place(canvas, std::string(engine::kJumpControl), kBottomRight, {-222, 40}, {128, 128});
+    SceneObject& brake =
+        Place(canvas, std::string(engine::kBrakeControl), kBottomLeft, {40, 36}, {200, 156});
+    SceneObject& gas =
+        Place(canvas, std::string(engine::kGasControl), kBottomRight, {-44, 30}, {150, 232});
+    SceneObject& jump =
+        Place(canvas, std::string(engine::kJumpControl), kBottomRight, {-222, 40}, {128, 128});
     driver.brake = &Control(brake, art::BrakePedalSprite());
     driver.gas = &Control(gas, art::GasPedalSprite());
     Control(jump, art::JumpIconSprite()).onPress.AddListener([d = engine::Ref<DemoDriver>(driver)] {

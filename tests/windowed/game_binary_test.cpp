@@ -25,9 +25,10 @@ TEST(GameBinary, AScriptDrivesTheWindowedGameAndSavesAScreenshot) {
     const fs::path shot = folder / "shot.png";
     std::ofstream(script) << "press Gas\nwait 1.5\nscreenshot " << shot.string()
                           << "\nrelease Gas\nprint object Demo Car x\n";
-    const std::string command = "VELMORA_DATA_DIR=" + folder.string() + " " VELMORA_BINARY
-                                " --scene Sandbox_Render --script " + script.string() +
-                                " > " + (folder / "out.txt").string() + " 2>/dev/null";
+    const std::string command = "VELMORA_DATA_DIR=" + folder.string() +
+                                " " VELMORA_BINARY " --scene Sandbox_Render --script " +
+                                script.string() + " > " + (folder / "out.txt").string() +
+                                " 2>/dev/null";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 0);
     const auto image = engine::ReadPng(shot);

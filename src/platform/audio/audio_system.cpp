@@ -109,7 +109,8 @@ void AudioSystem::Update(Voice& voice, AudioSource& source) {
         return;
     }
     if (device_ != nullptr) {
-        alSourcef(voice.al, AL_GAIN, source.mute ? 0 : std::max(0.0f, source.volume * masterVolume));
+        alSourcef(voice.al, AL_GAIN,
+                  source.mute ? 0 : std::max(0.0f, source.volume * masterVolume));
         alSourcef(voice.al, AL_PITCH, std::clamp(source.pitch, kMinPitch, kMaxPitch));
         alSourcei(voice.al, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     }

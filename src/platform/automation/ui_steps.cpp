@@ -36,7 +36,8 @@ Problem NeedsName(const Words& w) {
 class ScriptPointers {
 public:
     PointerId For(const std::string& name) {
-        const auto it = ids_.try_emplace(name, kScriptPointerBase - static_cast<PointerId>(ids_.size()));
+        const auto it =
+            ids_.try_emplace(name, kScriptPointerBase - static_cast<PointerId>(ids_.size()));
         return it.first->second;
     }
 
@@ -62,24 +63,25 @@ void DefinePointerSteps(ScriptRunner& runner, UiSystem& ui) {
                                   ui.ReleaseVirtual(pointers->For(Joined(s.words)));
                                   return StepOutcome::Done();
                               }});
-    runner.Define("tap", {NeedsName, [&ui, pointers](const ScriptStep& s) {
-                              const std::string name = Joined(s.words);
-                              StepOutcome pressed = Press(ui, *pointers, name);
-                              if (pressed.error) {
-                                  return pressed;
-                              }
-                              const PointerId id = pointers->For(name);
-                              bool waited = false;
-                              return StepOutcome::WaitUntil([&ui, id, waited](std::string&) mutable {
-                                  if (!waited) {
-                                      waited = true; // held through one whole frame
-                                      return false;
-                                  }
-                                  ui.Invalidate();
-                                  ui.ReleaseVirtual(id);
-                                  return true;
-                              });
-                          }});
+    runner.Define("tap",
+                  {NeedsName, [&ui, pointers](const ScriptStep& s) {
+                       const std::string name = Joined(s.words);
+                       StepOutcome pressed = Press(ui, *pointers, name);
+                       if (pressed.error) {
+                           return pressed;
+                       }
+                       const PointerId id = pointers->For(name);
+                       bool waited = false;
+                       return StepOutcome::WaitUntil([&ui, id, waited](std::string&) mutable {
+                           if (!waited) {
+                               waited = true; // held through one whole frame
+                               return false;
+                           }
+                           ui.Invalidate();
+                           ui.ReleaseVirtual(id);
+                           return true;
+                       });
+                   }});
 }
 
 void DefineScreenshotStep(ScriptRunner& runner, ScreenCapture* capture) {

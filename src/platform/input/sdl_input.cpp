@@ -16,10 +16,10 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_SPACE, Key::Space},   {SDLK_ESCAPE, Key::Escape},
-    {SDLK_RETURN, Key::Return}, {SDLK_a, Key::A},           {SDLK_d, Key::D},
-    {SDLK_s, Key::S},           {SDLK_w, Key::W},           {SDLK_F11, Key::F11},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},     {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape},
+    {SDLK_RETURN, Key::Return}, {SDLK_a, Key::A},         {SDLK_d, Key::D},
+    {SDLK_s, Key::S},           {SDLK_w, Key::W},         {SDLK_F11, Key::F11},
     {SDLK_F12, Key::F12},
 };
 
@@ -50,8 +50,8 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
         return true;
     case SDL_CONTROLLERDEVICEREMOVED:
         std::erase_if(open_, [&](SDL_GameController* pad) {
-            const bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) ==
-                              event.cdevice.which;
+            const bool gone =
+                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == event.cdevice.which;
             if (gone) {
                 SDL_GameControllerClose(pad);
             }

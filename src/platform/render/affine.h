@@ -18,17 +18,17 @@ struct Affine2 {
 
     // This map applied after `inner`.
     Affine2 operator*(const Affine2& inner) const {
-        return {a * inner.a + c * inner.b,           b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,           b * inner.c + d * inner.d,
-                a * inner.tx + c * inner.ty + tx,    b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
 
     // Scale, then rotate (degrees, counter-clockwise), then translate.
     static Affine2 Trs(Vec2 translation, float degrees, Vec2 scale) {
         const float cs = std::cos(degrees * kDegToRad);
         const float sn = std::sin(degrees * kDegToRad);
-        return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x,
-                translation.y};
+        return {cs * scale.x, sn * scale.x,  -sn * scale.y,
+                cs * scale.y, translation.x, translation.y};
     }
 };
 

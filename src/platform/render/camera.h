@@ -15,8 +15,8 @@ inline constexpr std::string_view kMainCameraTag = "MainCamera";
 
 class Camera : public Component {
 public:
-    float fieldOfView = 60;      // vertical, degrees
-    float aspect = 16.0f / 9.0f; // width / height; the window keeps it up to date
+    float fieldOfView = 60;                 // vertical, degrees
+    float aspect = 16.0f / 9.0f;            // width / height; the window keeps it up to date
     Color backgroundColor{34, 40, 52, 255}; // what shows where nothing is drawn
 
     Vec3 WorldToViewportPoint(Vec3 world) const;

@@ -21,9 +21,8 @@ DrawPose PoseForDrawing(const SceneObject& object, float alpha) {
     const DrawPose parent = PoseForDrawing(*object.parent(), alpha);
     const Vec2 local = object.localPosition.xy();
     DrawPose pose;
-    pose.position =
-        parent.position + Rotate({local.x * parent.scale.x, local.y * parent.scale.y},
-                                 parent.rotation);
+    pose.position = parent.position +
+                    Rotate({local.x * parent.scale.x, local.y * parent.scale.y}, parent.rotation);
     pose.rotation = parent.rotation + object.localRotation;
     pose.scale = {parent.scale.x * object.localScale.x, parent.scale.y * object.localScale.y};
     pose.z = parent.z + object.localPosition.z;

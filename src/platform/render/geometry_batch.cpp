@@ -39,7 +39,8 @@ void GeometryBatch::Clear() {
 }
 
 int GeometryBatch::AddVertex(Vec2 position, Color color, Vec2 uv) {
-    vertices_.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+    vertices_.push_back(
+        {{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     return static_cast<int>(vertices_.size()) - 1;
 }
 

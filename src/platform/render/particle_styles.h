@@ -11,15 +11,15 @@ namespace engine {
 enum class ParticleShape { Round, Sparkle };
 
 struct ParticleLook {
-    Vec2 direction;      // local direction of emission (turned with the emitter)
-    float spread;        // degrees either side; 180 is every way
-    Vec2 gravity;        // world units / s²
-    float drag;          // fraction of speed lost per second
-    float endSize;       // size at the end of life, times the start size
-    Color start;         // multiplied by the system's colour
+    Vec2 direction; // local direction of emission (turned with the emitter)
+    float spread;   // degrees either side; 180 is every way
+    Vec2 gravity;   // world units / s²
+    float drag;     // fraction of speed lost per second
+    float endSize;  // size at the end of life, times the start size
+    Color start;    // multiplied by the system's colour
     Color end;
     ParticleShape shape;
-    bool manyColours;    // fruit: each particle picks a colour of its own
+    bool manyColours; // fruit: each particle picks a colour of its own
 };
 
 const ParticleLook& LookOf(ParticleStyle style);

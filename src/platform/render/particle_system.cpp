@@ -49,7 +49,8 @@ void ParticleSystem::Simulate(float seconds) {
             p = pool_[static_cast<size_t>(--live_)];
             continue;
         }
-        p.velocity = (p.velocity + look.gravity * seconds) * std::max(0.0f, 1 - look.drag * seconds);
+        p.velocity =
+            (p.velocity + look.gravity * seconds) * std::max(0.0f, 1 - look.drag * seconds);
         p.position = p.position + p.velocity * seconds;
         p.spin += kSpinSpeed * seconds;
         ++i;
@@ -92,8 +93,8 @@ void ParticleSystem::Spawn() {
     p.lifetime = lifetime * (1 - kLifeJitter + kLifeJitter * Random01());
     p.size = size * (1 - kSizeJitter + 2 * kSizeJitter * Random01());
     p.spin = Random01() * 90;
-    p.color = look.manyColours ? Tinted(FruitColour(static_cast<int>(Random01() * 4)), color)
-                               : color;
+    p.color =
+        look.manyColours ? Tinted(FruitColour(static_cast<int>(Random01() * 4)), color) : color;
 }
 
 } // namespace engine

@@ -145,8 +145,8 @@ void Renderer::DrawQuad(QuadRenderer& quad, float alpha) {
                 return Vec2{((u - u0) / (u1 - u0) - 0.5f) * quad.size.x,
                             ((v - v0) / (v1 - v0) - 0.5f) * quad.size.y};
             };
-            const int first = textured_.AddVertex(toScreen.Apply(local(a0, b0)), tint,
-                                                  {a0 - cu, 1 - (b0 - cv)});
+            const int first =
+                textured_.AddVertex(toScreen.Apply(local(a0, b0)), tint, {a0 - cu, 1 - (b0 - cv)});
             textured_.AddVertex(toScreen.Apply(local(a1, b0)), tint, {a1 - cu, 1 - (b0 - cv)});
             textured_.AddVertex(toScreen.Apply(local(a1, b1)), tint, {a1 - cu, 1 - (b1 - cv)});
             textured_.AddVertex(toScreen.Apply(local(a0, b1)), tint, {a0 - cu, 1 - (b1 - cv)});

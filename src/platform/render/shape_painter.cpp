@@ -36,7 +36,9 @@ void ShapePainter::Paint(GeometryBatch& batch, const SpriteShape& shape,
     case ShapeKind::Rectangle: {
         const Vec2 h = shape.size * 0.5f;
         const Vec2 o = shape.offset;
-        scratch_ = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y},
+        scratch_ = {{o.x - h.x, o.y - h.y},
+                    {o.x + h.x, o.y - h.y},
+                    {o.x + h.x, o.y + h.y},
                     {o.x - h.x, o.y + h.y}};
         for (Vec2& p : scratch_) {
             p = toScreen.Apply(p);
@@ -79,9 +81,8 @@ void ShapePainter::PaintCircle(GeometryBatch& batch, const SpriteShape& shape,
     scratch_.clear();
     for (int i = 0; i < segments; ++i) {
         const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
-        scratch_.push_back(toScreen.Apply(
-            {shape.offset.x + shape.radius * std::cos(angle),
-             shape.offset.y + shape.radius * std::sin(angle)}));
+        scratch_.push_back(toScreen.Apply({shape.offset.x + shape.radius * std::cos(angle),
+                                           shape.offset.y + shape.radius * std::sin(angle)}));
     }
     if (fill.a > 0) {
         batch.AddConvex(scratch_.data(), segments, fill);
@@ -90,7 +91,8 @@ void ShapePainter::PaintCircle(GeometryBatch& batch, const SpriteShape& shape,
         batch.AddOutline(scratch_.data(), segments, shape.outlineWidth * scale, outline);
     }
     if (shape.spokes > 0) {
-        PaintSpokes(batch, shape, toScreen, outline.a > 0 ? outline : Tinted(fill, {90, 90, 90, 255}));
+        PaintSpokes(batch, shape, toScreen,
+                    outline.a > 0 ? outline : Tinted(fill, {90, 90, 90, 255}));
     }
 }
 

@@ -42,8 +42,8 @@ bool SameOwner(const std::weak_ptr<const Sprite>& a, const std::shared_ptr<const
 
 } // namespace
 
-SpriteGeometryCache::Entry& SpriteGeometryCache::EntryFor(
-    const std::shared_ptr<const Sprite>& sprite) {
+SpriteGeometryCache::Entry&
+SpriteGeometryCache::EntryFor(const std::shared_ptr<const Sprite>& sprite) {
     auto it = entries_.find(sprite.get());
     if (it != entries_.end() && SameOwner(it->second.owner, sprite) &&
         it->second.shapes.size() == sprite->shapes.size()) {

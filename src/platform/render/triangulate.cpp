@@ -25,8 +25,8 @@ bool IsEar(const std::vector<Vec2>& pts, const std::vector<int>& ring, size_t i)
         return false; // reflex or flat corner
     }
     for (int other : ring) {
-        if (other != ia && other != ib && other != ic && !(pts[other] == a) &&
-            !(pts[other] == b) && !(pts[other] == c) && Inside(pts[other], a, b, c)) {
+        if (other != ia && other != ib && other != ic && !(pts[other] == a) && !(pts[other] == b) &&
+            !(pts[other] == c) && Inside(pts[other], a, b, c)) {
             return false;
         }
     }

@@ -67,8 +67,8 @@ void CanvasRenderer::DrawImage(const UiElement& e, const Image& image, Color col
     if (image.type == ImageType::Filled) {
         // Fill polygons are built y up, so flip the rectangle's corners into that frame.
         const bool round = image.cornerRadius * 2 * e.scale >= std::min(r.Size().x, r.Size().y);
-        FillPolygon({{r.min.x, -r.max.y}, {r.max.x, -r.min.y}}, image.fillMethod,
-                    image.fillAmount, image.fillClockwise, fill_, round);
+        FillPolygon({{r.min.x, -r.max.y}, {r.max.x, -r.min.y}}, image.fillMethod, image.fillAmount,
+                    image.fillClockwise, fill_, round);
         for (Vec2& p : fill_) {
             p.y = -p.y;
         }
@@ -94,8 +94,8 @@ void CanvasRenderer::RotateSince(int firstVertex, const UiElement& e) {
         return;
     }
     // Screen y points down, so a counter-clockwise turn is a negative angle here.
-    const Affine2 turn = Affine2::Trs(e.pivot, -e.rotation, {1, 1}) *
-                         Affine2{1, 0, 0, 1, -e.pivot.x, -e.pivot.y};
+    const Affine2 turn =
+        Affine2::Trs(e.pivot, -e.rotation, {1, 1}) * Affine2{1, 0, 0, 1, -e.pivot.x, -e.pivot.y};
     batch_.TransformSince(firstVertex, turn);
 }
 

@@ -16,10 +16,10 @@ class Canvas;
 
 struct UiElement {
     SceneObject* object;
-    UiRect rect;     // screen pixels, y down
-    float scale;     // screen pixels per canvas unit
-    float rotation;  // degrees, counter-clockwise, about `pivot`
-    Vec2 pivot;      // screen pixels
+    UiRect rect;    // screen pixels, y down
+    float scale;    // screen pixels per canvas unit
+    float rotation; // degrees, counter-clockwise, about `pivot`
+    Vec2 pivot;     // screen pixels
 };
 
 class UiLayout {

@@ -22,8 +22,8 @@ bool IsRaycastTarget(const SceneObject& object) {
 Component* ControlOn(SceneObject& object) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
-        if (c.enabled() && (dynamic_cast<Button*>(&c) || dynamic_cast<Slider*>(&c) ||
-                            dynamic_cast<Toggle*>(&c))) {
+        if (c.enabled() &&
+            (dynamic_cast<Button*>(&c) || dynamic_cast<Slider*>(&c) || dynamic_cast<Toggle*>(&c))) {
             return &c;
         }
     }

@@ -19,8 +19,8 @@ constexpr PointerId kFocusPointer = -2;
 } // namespace
 
 void EventPump::OnFrameBegin() {
-    t_.ui.SetScreenSize({static_cast<float>(t_.window.PixelWidth()),
-                         static_cast<float>(t_.window.PixelHeight())});
+    t_.ui.SetScreenSize(
+        {static_cast<float>(t_.window.PixelWidth()), static_cast<float>(t_.window.PixelHeight())});
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         Handle(event);

@@ -17,8 +17,8 @@ std::shared_ptr<const engine::Sprite> Pedal(const char* name, Color accent, Vec2
     s->shapes.push_back(Polygon(RoundedRect({0, 0}, size - Vec2{0.1f, 0.1f}, 0.09f),
                                 Lighter(kPlate, 0.08f), accent, 0.03f));
     for (int i = 0; i < ribs; ++i) {
-        const float y = -size.y * 0.34f + size.y * 0.68f * static_cast<float>(i) /
-                                              static_cast<float>(ribs - 1);
+        const float y =
+            -size.y * 0.34f + size.y * 0.68f * static_cast<float>(i) / static_cast<float>(ribs - 1);
         s->shapes.push_back(Polygon(RoundedRect({0, y}, {size.x * 0.62f, 0.045f}, 0.02f), kRib));
     }
     return s;
@@ -38,8 +38,13 @@ std::shared_ptr<const engine::Sprite> JumpIconSprite() {
     auto s = std::make_shared<engine::Sprite>();
     s->name = "Jump";
     s->shapes.push_back(Circle({}, 0.48f, hud::kJump, Darker(hud::kJump, 0.5f), 0.04f));
-    s->shapes.push_back(Polygon({{-0.24f, 0.0f}, {0, 0.26f}, {0.24f, 0.0f}, {0.1f, 0.0f},
-                                 {0.1f, -0.24f}, {-0.1f, -0.24f}, {-0.1f, 0.0f}},
+    s->shapes.push_back(Polygon({{-0.24f, 0.0f},
+                                 {0, 0.26f},
+                                 {0.24f, 0.0f},
+                                 {0.1f, 0.0f},
+                                 {0.1f, -0.24f},
+                                 {-0.1f, -0.24f},
+                                 {-0.1f, 0.0f}},
                                 {255, 255, 255, 255}));
     return s;
 }
@@ -47,8 +52,8 @@ std::shared_ptr<const engine::Sprite> JumpIconSprite() {
 std::shared_ptr<const engine::Sprite> PauseIconSprite() {
     auto s = std::make_shared<engine::Sprite>();
     s->name = "Pause";
-    s->shapes.push_back(Polygon(RoundedRect({}, {0.96f, 0.96f}, 0.24f), hud::kPanel,
-                                hud::kPanelEdge, 0.03f));
+    s->shapes.push_back(
+        Polygon(RoundedRect({}, {0.96f, 0.96f}, 0.24f), hud::kPanel, hud::kPanelEdge, 0.03f));
     s->shapes.push_back(Polygon(RoundedRect({-0.13f, 0}, {0.14f, 0.46f}, 0.04f), hud::kText));
     s->shapes.push_back(Polygon(RoundedRect({0.13f, 0}, {0.14f, 0.46f}, 0.04f), hud::kText));
     return s;

@@ -17,10 +17,10 @@ inline constexpr std::array<std::string_view, kThemeCount> kThemeNames = {
 
 struct Palette {
     engine::Color skyTop, skyBottom;
-    engine::Color far, near;                    // the two parallax layers
+    engine::Color far, near;                         // the two parallax layers
     engine::Color groundTop, groundBody, groundDeep; // top strip, soil, lower strata
-    engine::Color decoration, decorationTrim;   // trees, cacti, buildings ...
-    engine::Color sun;                          // the moon at night
+    engine::Color decoration, decorationTrim;        // trees, cacti, buildings ...
+    engine::Color sun;                               // the moon at night
     engine::Color cloud;
     bool night = false;
 };

@@ -70,7 +70,8 @@ std::vector<Vec2> RoundedRect(Vec2 centre, Vec2 size, float radius, int segments
         for (int i = 0; i < segments; ++i) {
             const float a = 1.5707963f * (static_cast<float>(c) +
                                           static_cast<float>(i) / static_cast<float>(segments - 1));
-            points.push_back(centre + corners[c] + Vec2{std::cos(a) * radius, std::sin(a) * radius});
+            points.push_back(centre + corners[c] +
+                             Vec2{std::cos(a) * radius, std::sin(a) * radius});
         }
     }
     return points;

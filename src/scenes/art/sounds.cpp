@@ -10,15 +10,15 @@ namespace {
 
 // The engine loop is a whole number of firing cycles long, so it repeats without a seam.
 constexpr float kEngineLoopSeconds = 0.5f;
-constexpr float kEngineHz = 54;   // 27 cycles per loop
-constexpr float kFiringHz = 26;   // 13 pulses per loop
+constexpr float kEngineHz = 54; // 27 cycles per loop
+constexpr float kFiringHz = 26; // 13 pulses per loop
 
 ClipPtr EngineLoop() {
     Synth s(kEngineLoopSeconds);
     const Envelope hold{0, 0, 0};
     for (int h = 1; h <= 6; ++h) {
-        s.Tone(0, kEngineLoopSeconds, kEngineHz * h, kEngineHz * h,
-               h % 2 ? Wave::Saw : Wave::Sine, 0.5f / static_cast<float>(h), hold);
+        s.Tone(0, kEngineLoopSeconds, kEngineHz * h, kEngineHz * h, h % 2 ? Wave::Saw : Wave::Sine,
+               0.5f / static_cast<float>(h), hold);
     }
     s.Tone(0, kEngineLoopSeconds, kFiringHz, kFiringHz, Wave::Square, 0.18f, hold);
     s.Noise(0, kEngineLoopSeconds, 0.08f, 0.9f, hold, 7);
@@ -156,9 +156,9 @@ Sounds MakeSounds() {
 }
 
 void AddSounds(engine::Resources& resources, const Sounds& s) {
-    for (const ClipPtr& clip : {s.engine, s.coin, s.horn1, s.horn2, s.horn3, s.countdownTick,
-                                s.countdownGo, s.crack, s.burst, s.crash, s.boost, s.explosion,
-                                s.click, s.purchase, s.caution, s.music}) {
+    for (const ClipPtr& clip :
+         {s.engine, s.coin, s.horn1, s.horn2, s.horn3, s.countdownTick, s.countdownGo, s.crack,
+          s.burst, s.crash, s.boost, s.explosion, s.click, s.purchase, s.caution, s.music}) {
         resources.AddAsset(clip->name, clip);
     }
 }

@@ -43,7 +43,8 @@ std::shared_ptr<Sprite> Make(const char* name) {
 
 std::vector<Vec2> Hills(float x0, float x1, float height, unsigned seed) {
     std::vector<Vec2> points;
-    const float a = 0.6f + Hash01(seed) * 0.5f, b = 1.7f + Hash01(seed + 1), c = Hash01(seed + 2) * 6;
+    const float a = 0.6f + Hash01(seed) * 0.5f, b = 1.7f + Hash01(seed + 1),
+                c = Hash01(seed + 2) * 6;
     for (float x = x0; x <= x1; x += 2) {
         const float y = height * (0.55f + 0.3f * std::sin(x * 0.045f * a + c) +
                                   0.15f * std::sin(x * 0.11f * b + 2 * c));
@@ -91,20 +92,28 @@ void AddPine(Sprite& s, Color leaves, Color trunk, Color caps, float h) {
 void AddRoundTree(Sprite& s, Color leaves, Color trunk, float h) {
     s.shapes.push_back(Rect({0, h * 0.25f}, {h * 0.1f, h * 0.5f}, trunk));
     s.shapes.push_back(Circle({0, h * 0.62f}, h * 0.3f, leaves, Darker(leaves, 0.3f), 0.06f));
-    s.shapes.push_back(Circle({-h * 0.18f, h * 0.5f}, h * 0.2f, leaves, Darker(leaves, 0.3f), 0.06f));
+    s.shapes.push_back(
+        Circle({-h * 0.18f, h * 0.5f}, h * 0.2f, leaves, Darker(leaves, 0.3f), 0.06f));
     s.shapes.push_back(Circle({h * 0.2f, h * 0.52f}, h * 0.18f, Lighter(leaves, 0.1f)));
 }
 
 void AddCactus(Sprite& s, Color body, float h) {
     const Color edge = Darker(body, 0.35f);
-    s.shapes.push_back(Polygon(RoundedRect({0, h * 0.45f}, {h * 0.2f, h * 0.9f}, h * 0.1f), body, edge, 0.05f));
-    s.shapes.push_back(Polygon(RoundedRect({-h * 0.2f, h * 0.5f}, {h * 0.14f, h * 0.35f}, h * 0.07f), body, edge, 0.05f));
-    s.shapes.push_back(Polygon(RoundedRect({h * 0.2f, h * 0.62f}, {h * 0.14f, h * 0.3f}, h * 0.07f), body, edge, 0.05f));
+    s.shapes.push_back(
+        Polygon(RoundedRect({0, h * 0.45f}, {h * 0.2f, h * 0.9f}, h * 0.1f), body, edge, 0.05f));
+    s.shapes.push_back(Polygon(
+        RoundedRect({-h * 0.2f, h * 0.5f}, {h * 0.14f, h * 0.35f}, h * 0.07f), body, edge, 0.05f));
+    s.shapes.push_back(Polygon(RoundedRect({h * 0.2f, h * 0.62f}, {h * 0.14f, h * 0.3f}, h * 0.07f),
+                               body, edge, 0.05f));
 }
 
 void AddSpire(Sprite& s, Color rock, float h) {
-    s.shapes.push_back(Polygon({{-h * 0.3f, 0}, {h * 0.3f, 0}, {h * 0.18f, h * 0.7f}, {h * 0.25f, h},
-                                {-h * 0.2f, h}, {-h * 0.15f, h * 0.6f}},
+    s.shapes.push_back(Polygon({{-h * 0.3f, 0},
+                                {h * 0.3f, 0},
+                                {h * 0.18f, h * 0.7f},
+                                {h * 0.25f, h},
+                                {-h * 0.2f, h},
+                                {-h * 0.15f, h * 0.6f}},
                                rock, Darker(rock, 0.3f), 0.08f));
     s.shapes.push_back(Rect({0, h * 0.35f}, {h * 0.45f, h * 0.05f}, Darker(rock, 0.15f)));
 }
@@ -113,7 +122,8 @@ void AddLamp(Sprite& s, Color post, Color light, bool night, float h) {
     s.shapes.push_back(Rect({0, h * 0.5f}, {0.12f, h}, post));
     s.shapes.push_back(Rect({0.3f, h}, {0.7f, 0.12f}, post));
     if (night) {
-        s.shapes.push_back(Circle({0.6f, h - 0.6f}, 1.0f, WithAlpha(light, 50)));
+        s.shapes.push_back(Circle({0.6f, h - 0.3f}, 1.1f, WithAlpha(Lighter(light, 0.6f), 22)));
+        s.shapes.push_back(Circle({0.6f, h - 0.2f}, 0.55f, WithAlpha(Lighter(light, 0.5f), 40)));
     }
     s.shapes.push_back(Circle({0.6f, h - 0.12f}, 0.16f, light));
 }
@@ -127,9 +137,11 @@ SpritePtr TerrainSprite(const std::vector<Vec2>& surface, float bottom, const Pa
     body.push_back({surface.front().x, bottom});
     std::reverse(body.begin(), body.end());
     s->shapes.push_back(Polygon(body, palette.groundBody));
-    s->shapes.push_back(Polygon(Ribbon(surface, kStrataDepth, 0.9f), Darker(palette.groundBody, 0.12f)));
+    s->shapes.push_back(
+        Polygon(Ribbon(surface, kStrataDepth, 0.9f), Darker(palette.groundBody, 0.12f)));
     s->shapes.push_back(Polygon(Ribbon(surface, kStrataDepth + 2.4f, 40), palette.groundDeep));
-    s->shapes.push_back(Polygon(Ribbon(surface, kStripDepth, kEdgeDepth), Darker(palette.groundTop, 0.35f)));
+    s->shapes.push_back(
+        Polygon(Ribbon(surface, kStripDepth, kEdgeDepth), Darker(palette.groundTop, 0.35f)));
     s->shapes.push_back(Polygon(Ribbon(surface, 0, kStripDepth), palette.groundTop));
     s->shapes.push_back(Polygon(Ribbon(surface, 0, 0.08f), Lighter(palette.groundTop, 0.25f)));
     return s;
@@ -138,15 +150,15 @@ SpritePtr TerrainSprite(const std::vector<Vec2>& surface, float bottom, const Pa
 SpritePtr BackdropSprite(Theme theme, Color color, float x0, float x1, float height,
                          unsigned seed) {
     auto s = Make("Backdrop");
-    s->shapes.push_back(Polygon(theme == Theme::City ? Skyline(x0, x1, height, seed)
-                                                     : Hills(x0, x1, height, seed),
-                                color));
+    s->shapes.push_back(Polygon(
+        theme == Theme::City ? Skyline(x0, x1, height, seed) : Hills(x0, x1, height, seed), color));
     if (theme == Theme::Snow || theme == Theme::Canyon) {
         // Peaks catch the light.
         for (float x = x0 + 20; x < x1; x += 45 + Hash01(seed + static_cast<unsigned>(x)) * 30) {
             const float w = 8 + Hash01(seed + 7 + static_cast<unsigned>(x)) * 6;
-            s->shapes.push_back(Polygon({{x - w, height * 0.6f}, {x + w, height * 0.6f}, {x, height * 1.25f}},
-                                        theme == Theme::Snow ? Lighter(color, 0.6f) : Darker(color, 0.12f)));
+            s->shapes.push_back(
+                Polygon({{x - w, height * 0.6f}, {x + w, height * 0.6f}, {x, height * 1.25f}},
+                        theme == Theme::Snow ? Lighter(color, 0.6f) : Darker(color, 0.12f)));
         }
     }
     return s;
@@ -206,23 +218,30 @@ SpritePtr CoinSprite() {
     s->shapes.push_back(Circle({}, 0.34f, {255, 220, 80, 255}, {214, 150, 20, 255}, 0.05f));
     s->shapes.push_back(Polygon({{-0.08f, -0.2f}, {0.08f, -0.2f}, {0.08f, 0.2f}, {-0.08f, 0.2f}},
                                 {214, 150, 20, 255}));
-    s->shapes.push_back(Polygon({{-0.34f, 0.12f}, {-0.16f, 0.34f}, {-0.06f, 0.28f}, {-0.28f, 0.04f}},
-                                {255, 255, 235, 230}));
+    s->shapes.push_back(
+        Polygon({{-0.34f, 0.12f}, {-0.16f, 0.34f}, {-0.06f, 0.28f}, {-0.28f, 0.04f}},
+                {255, 255, 235, 230}));
     return s;
 }
 
 SpritePtr CarBodySprite(Color body) {
     auto s = Make("Car Body");
     const Color edge = Darker(body, 0.55f);
-    s->shapes.push_back(Polygon({{-1.9f, -0.35f}, {1.95f, -0.35f}, {2.05f, 0.05f}, {1.7f, 0.35f},
-                                 {0.6f, 0.45f}, {0.1f, 1.0f}, {-1.0f, 1.0f}, {-1.55f, 0.45f},
+    s->shapes.push_back(Polygon({{-1.9f, -0.35f},
+                                 {1.95f, -0.35f},
+                                 {2.05f, 0.05f},
+                                 {1.7f, 0.35f},
+                                 {0.6f, 0.45f},
+                                 {0.1f, 1.0f},
+                                 {-1.0f, 1.0f},
+                                 {-1.55f, 0.45f},
                                  {-1.95f, 0.35f}},
                                 body, edge, 0.08f));
     s->shapes.push_back(Polygon({{0.0f, 0.5f}, {0.45f, 0.5f}, {0.02f, 0.9f}, {-0.2f, 0.9f}},
                                 {170, 220, 245, 255}, edge, 0.05f));
-    s->shapes.push_back(Polygon({{-0.95f, 0.5f}, {-0.35f, 0.5f}, {-0.35f, 0.9f}, {-0.9f, 0.9f},
-                                 {-1.25f, 0.5f}},
-                                {150, 205, 235, 255}, edge, 0.05f));
+    s->shapes.push_back(
+        Polygon({{-0.95f, 0.5f}, {-0.35f, 0.5f}, {-0.35f, 0.9f}, {-0.9f, 0.9f}, {-1.25f, 0.5f}},
+                {150, 205, 235, 255}, edge, 0.05f));
     s->shapes.push_back(Polygon({{-1.9f, 0.02f}, {1.98f, 0.02f}, {1.98f, 0.14f}, {-1.9f, 0.14f}},
                                 Lighter(body, 0.45f)));
     s->shapes.push_back(Polygon({{1.75f, 0.1f}, {2.0f, 0.1f}, {1.95f, 0.3f}, {1.7f, 0.3f}},

@@ -14,14 +14,14 @@ protected:
         gas->onPress.AddListener([this] { pressedFrames.push_back(h.engine.time().frameCount); });
         gas->onClick.AddListener([this] { ++clicks; });
         engine::DefineUiSteps(runner, ui, nullptr);
-        runner.Define("frame", {[](const std::vector<std::string>&) { return std::nullopt; },
-                                [](const engine::ScriptStep&) {
-                                    bool first = true;
-                                    return engine::StepOutcome::WaitUntil(
-                                        [first](std::string&) mutable {
-                                            return !std::exchange(first, false);
-                                        });
-                                }});
+        runner.Define("frame",
+                      {[](const std::vector<std::string>&) { return std::nullopt; },
+                       [](const engine::ScriptStep&) {
+                           bool first = true;
+                           return engine::StepOutcome::WaitUntil([first](std::string&) mutable {
+                               return !std::exchange(first, false);
+                           });
+                       }});
         h.engine.AddSystem(runner);
     }
     void Run(const std::string& script) {

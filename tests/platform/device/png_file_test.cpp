@@ -35,8 +35,8 @@ TEST(PngFile, AFileThatCannotBeWrittenIsReported) {
 }
 
 TEST(ScreenCapture, CapturesGoToTheVelmoraFolderNamedByDate) {
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("velmora-capture-" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("velmora-capture-" + std::to_string(::getpid()));
     std::tm when{};
     when.tm_year = 2024 - 1900;
     when.tm_mon = 4;
@@ -44,8 +44,8 @@ TEST(ScreenCapture, CapturesGoToTheVelmoraFolderNamedByDate) {
     when.tm_hour = 13;
     when.tm_min = 5;
     when.tm_sec = 9;
-    const auto path = engine::CaptureFilePath(
-        data, std::chrono::system_clock::from_time_t(std::mktime(&when)));
+    const auto path =
+        engine::CaptureFilePath(data, std::chrono::system_clock::from_time_t(std::mktime(&when)));
     EXPECT_EQ(path, data / "Velmora" / "TempImages2024-05-07-13-05-09.png");
     EXPECT_TRUE(std::filesystem::is_directory(data / "Velmora"));
     std::filesystem::remove_all(data);

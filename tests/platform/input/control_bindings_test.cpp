@@ -39,8 +39,8 @@ TEST_F(ControlBindingsTest, KeysHoldTheirControls) {
         Key key;
         engine::Button* control;
     };
-    for (const Case& c : {Case{Key::Right, gas}, Case{Key::D, gas}, Case{Key::Left, brake},
-                          Case{Key::A, brake}}) {
+    for (const Case& c :
+         {Case{Key::Right, gas}, Case{Key::D, gas}, Case{Key::Left, brake}, Case{Key::A, brake}}) {
         SCOPED_TRACE(std::string(engine::KeyName(c.key)));
         SetKey(c.key, true);
         EXPECT_TRUE(c.control->isPressed());

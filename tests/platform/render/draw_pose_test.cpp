@@ -46,10 +46,11 @@ TEST(DrawPose, BodiesAreDrawnBetweenStepsAndTheirChildrenFollow) {
 }
 
 TEST(Triangulate, ConcaveOutlinesOfEitherWindingCoverTheirArea) {
-    const std::vector<engine::Vec2> arrow = {{-0.24f, 0}, {0, 0.26f}, {0.24f, 0}, {0.1f, 0},
+    const std::vector<engine::Vec2> arrow = {{-0.24f, 0},    {0, 0.26f},      {0.24f, 0}, {0.1f, 0},
                                              {0.1f, -0.24f}, {-0.1f, -0.24f}, {-0.1f, 0}};
     const std::vector<engine::Vec2> hill = {{0, 0}, {4, 0}, {4, 2}, {3, 1}, {2, 3}, {1, 1}, {0, 2}};
-    for (const auto& outline : {arrow, hill, std::vector<engine::Vec2>(hill.rbegin(), hill.rend())}) {
+    for (const auto& outline :
+         {arrow, hill, std::vector<engine::Vec2>(hill.rbegin(), hill.rend())}) {
         std::vector<int> triangles;
         engine::Triangulate(outline, triangles);
         ASSERT_EQ(triangles.size() % 3, 0u);

@@ -23,9 +23,9 @@ struct Emitter {
 };
 
 TEST(ParticleSystem, EveryStyleStaysInsideItsPool) {
-    for (ParticleStyle style : {ParticleStyle::Dust, ParticleStyle::Smoke, ParticleStyle::Fire,
-                                ParticleStyle::Flames, ParticleStyle::CoinBurst,
-                                ParticleStyle::FruitBurst, ParticleStyle::Explosion}) {
+    for (ParticleStyle style :
+         {ParticleStyle::Dust, ParticleStyle::Smoke, ParticleStyle::Fire, ParticleStyle::Flames,
+          ParticleStyle::CoinBurst, ParticleStyle::FruitBurst, ParticleStyle::Explosion}) {
         SCOPED_TRACE(static_cast<int>(style));
         Emitter e(style, 100000, 5000);
         e.system->lifetime = 10;

@@ -20,7 +20,8 @@ TEST_F(UiFixture, CanvasScalesTheReferenceLayoutToEveryScreen) {
         {{2400, 1080}, 0, 1.875f, {{2043.75f, 573.75f}, {2325, 1005}}},
     };
     for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.x << "x" << c.screen.y << " match " << c.match);
         canvasObject->GetComponent<engine::Canvas>()->matchWidthOrHeight = c.match;
         ui.SetScreenSize(c.screen);
         ui.Invalidate();

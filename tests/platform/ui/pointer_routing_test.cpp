@@ -88,7 +88,9 @@ TEST_F(PointerRoutingTest, PointersThatMissOrAreBlockedPressNothing) {
         {"the control is not interactable", [this] { gas->interactable = false; }},
         {"the control is switched off", [this] { gas->SetEnabled(false); }},
         {"a panel covers the control",
-         [this] { Place("Cover", {0, 0}, {}, {1280, 720}).AddComponent<engine::Image>(); }},
+         [this] {
+             Place("Cover", {0, 0}, {}, {1280, 720}).AddComponent<engine::Image>();
+         }},
         {"the control is hidden", [this] { gas->gameObject().SetActive(false); }},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -123,7 +125,7 @@ TEST_F(PointerRoutingTest, TogglesFlipOnATapAndSlidersFollowTheDrag) {
     pointers().Down(4, Centre("Check"));
     pointers().Up(4, Centre("Check"));
     EXPECT_TRUE(toggle.isOn());
-    pointers().Down(5, Centre("Volume"));               // x 640 of 440..840: half way
+    pointers().Down(5, Centre("Volume"));                // x 640 of 440..840: half way
     pointers().Move(5, Centre("Volume") + Vec2{500, 0}); // past the end: the maximum
     pointers().Move(5, Centre("Volume") + Vec2{-121, 0});
     pointers().Up(5, nowhere);
