@@ -8,6 +8,7 @@
 #include "platform/automation/standard_steps.h"
 #include "platform/automation/ui_steps.h"
 #include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
 
@@ -66,6 +67,7 @@ int Run(const Options& options) {
     DataLocation data(options.headless);
     engine::Settings settings(data.directory() / kSettingsFileName);
     engine::Engine engine;
+    engine::PhysicsWorld physics(engine); // registers itself as the engine's physics system
     Backends backends(engine, options);
     if (!options.headless) {
         std::string error;

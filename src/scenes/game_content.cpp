@@ -1,5 +1,6 @@
 #include "scenes/game_content.h"
 
+#include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/sandbox_car.h"
@@ -11,8 +12,10 @@
 namespace scenes {
 
 void RegisterGameContent(engine::Engine& engine) {
+    auto sounds = std::make_shared<const art::Sounds>(art::MakeSounds());
+    art::AddSounds(engine.resources(), *sounds);
     engine.scenes().Add(kStartupScene, BuildStartupScene);
-    RegisterSandboxRender(engine);
+    RegisterSandboxRender(engine, sounds);
     DefineCarLayers();
     RegisterCarTemplates(engine.resources());
     engine.scenes().Add(kSandboxCarScene, BuildSandboxCarScene);

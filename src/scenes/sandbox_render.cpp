@@ -233,9 +233,7 @@ std::string SandboxRenderSceneName(art::Theme theme, bool night) {
            std::string(art::kThemeNames[static_cast<size_t>(theme)]) + (night ? "_Night" : "_Day");
 }
 
-void RegisterSandboxRender(engine::Engine& engine) {
-    auto sounds = std::make_shared<const art::Sounds>(art::MakeSounds());
-    art::AddSounds(engine.resources(), *sounds);
+void RegisterSandboxRender(engine::Engine& engine, std::shared_ptr<const art::Sounds> sounds) {
     for (int t = 0; t < art::kThemeCount; ++t) {
         for (bool night : {false, true}) {
             const SceneChoice choice{static_cast<art::Theme>(t), night, sounds};

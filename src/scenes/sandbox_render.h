@@ -6,7 +6,9 @@
 // theme and time of day; "Sandbox_Render" itself is the countryside by day.
 
 #include "scenes/art/palette.h"
+#include "scenes/art/sounds.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -18,7 +20,6 @@ namespace scenes {
 inline constexpr const char* kSandboxRenderScene = "Sandbox_Render";
 
 std::string SandboxRenderSceneName(art::Theme theme, bool night);
-// Makes the sounds and registers the sandbox's scenes.
-void RegisterSandboxRender(engine::Engine& engine);
+void RegisterSandboxRender(engine::Engine& engine, std::shared_ptr<const art::Sounds> sounds);
 
 } // namespace scenes

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_pose.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ void SmoothFollow2D::LateUpdate() {
         return;
     }
     engine::SceneObject& eye = gameObject();
-    const engine::Vec3 followed = target->Position();
+    // Follow the car where it is drawn, between physics steps, so it does not judder against
+    // the camera when frames and steps run at different rates.
+    const engine::DrawPose drawn = engine::PoseForDrawing(*target, time().stepInterpolation);
+    const engine::Vec3 followed{drawn.position.x, drawn.position.y, target->Position().z};
     const float depth = camera->WorldToViewportPoint(followed).z;
     const engine::Vec3 anchor = camera->ViewportToWorldPoint({position.x, position.y, depth});
     const engine::Vec3 destination = eye.Position() + (followed - anchor);

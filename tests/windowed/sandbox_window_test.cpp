@@ -3,6 +3,7 @@
 
 #include "app/backends.h"
 #include "app/options.h"
+#include "scenes/game_content.h"
 #include "scenes/sandbox_render.h"
 
 #include "platform/core/engine.h"
@@ -49,7 +50,7 @@ protected:
             GTEST_SKIP() << "no " << GetParam().name << " renderer here";
         }
         backends->Attach();
-        scenes::RegisterSandboxRender(h.engine);
+        scenes::RegisterGameContent(h.engine);
         h.engine.scenes().LoadScene(scenes::kSandboxRenderScene);
         h.Frames(3);
     }

@@ -29,13 +29,13 @@ void Engine::Frame(double realDeltaSeconds) {
     }
     RunStarts();
     RunFixedSteps();
+    time_.stepInterpolation = static_cast<float>(fixedAccumulator_ / Time::fixedDeltaTime);
     ForEachStarted([](Component& c) { c.Update(); });
     scheduler_.ResumeAfterUpdate();
     delayedCalls_.RunDue();
     ForEachStarted([](Component& c) { c.LateUpdate(); });
-    const float interpolation = static_cast<float>(fixedAccumulator_ / Time::fixedDeltaTime);
     for (System* system : systems_) {
-        system->OnDraw(interpolation);
+        system->OnDraw(time_.stepInterpolation);
     }
     scheduler_.ResumeEndOfFrame();
     ProcessDestroys();

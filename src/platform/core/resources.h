@@ -37,6 +37,12 @@ public:
         return static_cast<T*>(it->second.data.get());
     }
 
+    // The same, shared with the caller (a sound clip kept by a source).
+    template <class T> std::shared_ptr<T> LoadShared(std::string_view name) const {
+        T* found = LoadAsset<T>(name);
+        return found ? std::static_pointer_cast<T>(assets_.find(name)->second.data) : nullptr;
+    }
+
 private:
     std::map<std::string, Template, std::less<>> templates_;
     struct Asset {

@@ -18,6 +18,9 @@ struct Time {
     double realtimeSinceStartup = 0;
     int64_t frameCount = 0;
     bool inFixedStep = false;
+    // How far this frame lies between the last two physics steps (0 the previous, 1 the
+    // latest): where bodies are drawn.
+    float stepInterpolation = 1;
 };
 
 } // namespace engine

@@ -23,7 +23,7 @@ ClipPtr EngineLoop() {
     s.Tone(0, kEngineLoopSeconds, kFiringHz, kFiringHz, Wave::Square, 0.18f, hold);
     s.Noise(0, kEngineLoopSeconds, 0.08f, 0.9f, hold, 7);
     s.Normalize(0.7f);
-    return s.Clip("Engine");
+    return s.Clip(kEngineClip);
 }
 
 ClipPtr Coin() {

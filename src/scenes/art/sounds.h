@@ -22,6 +22,9 @@ struct Sounds {
         boost, explosion, click, purchase, caution, music;
 };
 
+// The engine loop's name among the resources.
+inline constexpr const char* kEngineClip = "Engine";
+
 Sounds MakeSounds();
 // Adds every clip to the resources under its name ("Engine", "Coin", ...).
 void AddSounds(engine::Resources& resources, const Sounds& sounds);

@@ -1,6 +1,7 @@
 #include "scenes/cars/car_template.h"
 
 #include "race/setting_ai_car.h"
+#include "scenes/art/sounds.h"
 #include "scenes/cars/car_sprites.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/euler_get.h"
@@ -112,9 +113,9 @@ engine::WheelJoint2D& Join(SceneObject& body, engine::Rigidbody2D& wheel, Vec2 a
     return joint;
 }
 
-// The clip stays empty until the sound synthesis provides the engine loop; set it here then.
 void AddEngineSound(SceneObject& body) {
     auto& sound = body.AddComponent<engine::AudioSource>();
+    sound.clip = body.engine().resources().LoadShared<engine::AudioClip>(art::kEngineClip);
     sound.loop = true;
     sound.playOnAwake = true;
 }
