@@ -7,6 +7,7 @@
 #include "vehicle/euler_get.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/rigidbody2d.h"
