@@ -7,6 +7,7 @@
 #include "vehicle/smooth_follow_2d.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/draw_pose.h"
 #include "platform/ui/button.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,11 @@ TEST_F(SandboxCarTest, KeyboardDrivesTheCarTwoHundredMetresOverTheHillsAndUpTheC
     std::cout << "[feel] sandbox: 280 m incl. the 25 degree climb in " << seconds << " s\n";
     EXPECT_GE(car.gameObject().Position().x, start + 280);
     EXPECT_LT(std::fabs(std::remainder(car.gameObject().Rotation(), 360.0f)), 60);
-    const engine::Vec3 onScreen =
-        engine::Camera::Main(h.engine)->WorldToViewportPoint(car.gameObject().Position());
+    // The camera holds the car where it is drawn this frame, between two physics steps.
+    const engine::DrawPose drawn =
+        engine::PoseForDrawing(car.gameObject(), h.engine.time().stepInterpolation);
+    const engine::Vec3 onScreen = engine::Camera::Main(h.engine)->WorldToViewportPoint(
+        {drawn.position.x, drawn.position.y, car.gameObject().Position().z});
     EXPECT_NEAR(onScreen.x, 0.3f, 1e-3f);
     EXPECT_NEAR(onScreen.y, 0.5f, 1e-3f);
 }
