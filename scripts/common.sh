@@ -7,14 +7,16 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_packages [LIST]: the packages of LIST (default scripts/packages.txt) not yet installed.
 install_packages() {
+    local list="${1:-$REPO/scripts/packages.txt}"
     local missing=()
     local package
     while read -r package; do
         case "$package" in ''|'#'*) continue ;; esac
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
-    done < "$REPO/scripts/packages.txt"
+    done < "$list"
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         as_root apt-get update

@@ -307,7 +307,7 @@ void ForEachComponentInTree(SceneObject& object, const std::function<void(Compon
 
 void Engine::DestroyNow(SceneObject& object) {
     ForEachComponentInTree(object, [this](Component& c) { DisableComponent(c); });
-    ForEachComponentInTree(object, [this](Component& c) {
+    ForEachComponentInTree(object, [](Component& c) {
         if (c.awoken_) {
             c.OnDestroy();
         }

@@ -1,0 +1,28 @@
+#pragma once
+
+// A store file in a directory of its own for the life of one fuzzing process.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fuzz {
+
+inline const std::filesystem::path& TempDirectory() {
+    static const std::filesystem::path directory = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "velmora-fuzz-XXXXXX";
+        return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : "/tmp");
+    }();
+    return directory;
+}
+
+// Empties the directory, so each input starts from nothing (moved-aside files included).
+inline std::filesystem::path FreshStoreFile() {
+    for (const auto& entry : std::filesystem::directory_iterator(TempDirectory())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    return TempDirectory() / "settings.db";
+}
+
+} // namespace fuzz
