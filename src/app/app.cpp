@@ -2,7 +2,9 @@
 
 #include "app/backends.h"
 #include "app/data_location.h"
+#include "app/game_steps.h"
 #include "scenes/game_content.h"
+#include "state/keys.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
@@ -81,7 +83,11 @@ int Run(const Options& options) {
     engine.services().Provide(&settings);
     scenes::RegisterGameContent(engine);
 
-    const std::string firstScene = options.scene.value_or(scenes::kStartupScene);
+    // Until the menus exist the game opens on the race of track 1, so a win records progress.
+    if (!settings.HasKey(keys::currentTrack)) {
+        settings.SetInt(keys::currentTrack, 1);
+    }
+    const std::string firstScene = options.scene.value_or(scenes::StartupScene());
     if (!engine.scenes().LoadScene(firstScene)) {
         std::cerr << "velmora-racing: there is no scene named \"" << firstScene << "\"\n";
         return kUsageExitCode;
@@ -96,6 +102,7 @@ int Run(const Options& options) {
         }
         engine::DefineStandardSteps(runner, engine, settings, backends.input());
         engine::DefineUiSteps(runner, backends.ui(), backends.capture());
+        app::DefineGameSteps(runner, engine);
         if (!runner.Load(*text, *options.scriptFile)) {
             return runner.exitCode();
         }

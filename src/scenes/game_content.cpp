@@ -3,22 +3,25 @@
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/race/race_scene.h"
+#include "scenes/race/track_table.h"
 #include "scenes/sandbox_car.h"
 #include "scenes/sandbox_render.h"
-#include "scenes/startup_scene.h"
 
 #include "platform/core/engine.h"
 
 namespace scenes {
 
+std::string StartupScene() { return std::string(TrackFor(1).scene); }
+
 void RegisterGameContent(engine::Engine& engine) {
     auto sounds = std::make_shared<const art::Sounds>(art::MakeSounds());
     art::AddSounds(engine.resources(), *sounds);
-    engine.scenes().Add(kStartupScene, BuildStartupScene);
     RegisterSandboxRender(engine, sounds);
     DefineCarLayers();
     RegisterCarTemplates(engine.resources());
     engine.scenes().Add(kSandboxCarScene, BuildSandboxCarScene);
+    RegisterRaceContent(engine);
 }
 
 } // namespace scenes

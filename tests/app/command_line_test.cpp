@@ -55,7 +55,7 @@ protected:
 TEST_F(CommandLineTest, HeadlessScriptOpensOnTheStartupSceneAndExitsZero) {
     const RunResult r = RunGame("--headless --script " + WriteScript("print scene\nwait 1\n"));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "scene = Start\n");
+    EXPECT_EQ(r.out, "scene = Track1\n");
 }
 
 TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean) {

@@ -1,0 +1,134 @@
+#include "race/game_manager.h"
+
+#include "race/car_root.h"
+#include "race/start_point.h"
+#include "state/keys.h"
+#include "track/bubble_load.h"
+
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+void SwitchOff(const engine::Ref<engine::ParticleSystem>& effect) {
+    if (effect) {
+        effect->gameObject().SetActive(false);
+    }
+}
+
+} // namespace
+
+void GameManager::Start() {
+    StartSequence(BeginCounting());
+}
+
+engine::Sequence GameManager::BeginCounting() {
+    if (Is_Menu) {
+        co_return;
+    }
+    if (DitanceSlider) {
+        DitanceSlider->maxValue = static_cast<float>(targetDistance);
+    }
+    if (const auto* settings = engine().services().Find<engine::Settings>()) {
+        Coins = settings->GetInt(keys::Coins, 0);
+    }
+    if (CoinTXT) {
+        CoinTXT->text = std::to_string(Coins);
+    }
+    co_await engine::Seconds{kCountingDelay};
+    if (StartPoint && StartPoint->playerCar) {
+        player = StartPoint->playerCar->gameObject();
+    }
+    Started = true;
+    Finished = false;
+}
+
+void GameManager::Update() {
+    if (!Started || !player) {
+        return;
+    }
+    CoinDistance();
+    ShowDistance();
+}
+
+void GameManager::ShowDistance() {
+    const float x = player->Position().x;
+    if (x < DistanceTemp) {
+        return;
+    }
+    if (DistanceTXT) {
+        DistanceTXT->text = std::to_string(static_cast<long long>(std::floor(x)));
+    }
+    DistanceTemp = x;
+    if (DitanceSlider) {
+        DitanceSlider->SetValue(x);
+    }
+}
+
+void GameManager::CoinDistance() {
+    if (Finished || !player) {
+        return;
+    }
+    if (player->Position().x > static_cast<float>(targetDistance - kFinishBeforeGoal)) {
+        EndRace();
+    }
+}
+
+void GameManager::EndRace() {
+    if (brake) {
+        brake->Play();
+    }
+    Finished = true;
+    if (BubbleLoad::instance) {
+        StartSequence(BubbleLoad::instance->pointLoadBubble());
+    }
+    if (CarController* car = StartPoint ? StartPoint->playerCar.get() : nullptr) {
+        car->maxSpeed = 0;
+        car->HoriTemp = 0;
+        if (car->EngineSoundS) {
+            car->EngineSoundS->volume = 0;
+        }
+        SwitchOff(car->smoke);
+        SwitchOff(car->wheelParticle);
+    }
+    if (StartPoint) {
+        for (const auto* root : {&StartPoint->Newcar, &StartPoint->Newcar1}) {
+            if (CarController* opponent = BodyOf(root->get())) {
+                SwitchOff(opponent->wheelParticle);
+                SwitchOff(opponent->smoke);
+            }
+        }
+    }
+    if (auto* settings = engine().services().Find<engine::Settings>()) {
+        settings->SetInt(keys::Ad, 1);
+    }
+}
+
+void GameManager::AddCoin(int32_t value) {
+    StartSequence(TakeCoins());
+    PopCoinText(kCoinPop);
+    if (coinSound) {
+        coinSound->Play();
+    }
+    Coins += value;
+    if (CoinTXT) {
+        CoinTXT->text = std::to_string(Coins);
+    }
+    if (auto* settings = engine().services().Find<engine::Settings>()) {
+        settings->SetInt(keys::Coins, Coins);
+    }
+}
+
+engine::Sequence GameManager::TakeCoins() {
+    co_await engine::Seconds{kCoinPopSeconds};
+    PopCoinText(-kCoinPop);
+}
+
+void GameManager::PopCoinText(float amount) {
+    if (CoinTXT) {
+        CoinTXT->gameObject().localScale.y += amount;
+    }
+}

@@ -1,0 +1,38 @@
+#include "race/rank_count.h"
+
+#include "track/levelcomplete_controller.h"
+
+#include "platform/core/scene_object.h"
+#include "platform/physics/collider2d.h"
+
+#include <string_view>
+
+namespace {
+
+struct Finisher {
+    std::string_view tag;
+    const char* name;
+};
+
+// In the order the tags are tested.
+constexpr Finisher kFinishers[] = {
+    {"CoinTrigger2", "John"}, {"CoinTrigger1", "Smith"}, {"CoinTrigger", "You"}};
+
+} // namespace
+
+void Rank_Count::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::SceneObject& part = other.gameObject();
+    for (const Finisher& finisher : kFinishers) {
+        if (!part.CompareTag(finisher.tag)) {
+            continue;
+        }
+        part.SetActive(false);
+        LevelComplete_Controller* panel = LevelComplete_Controller::instance.get();
+        const auto row = static_cast<size_t>(rankCount);
+        if (panel != nullptr && row < panel->playerName.size() && panel->playerName[row]) {
+            panel->playerName[row]->text = finisher.name;
+        }
+        rankCount += 1;
+        return;
+    }
+}

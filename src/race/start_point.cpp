@@ -1,0 +1,109 @@
+#include "race/start_point.h"
+
+#include "race/car_root.h"
+#include "race/random_index.h"
+#include "state/keys.h"
+#include "track/bubble_load.h"
+
+#include "platform/core/engine.h"
+#include "platform/log/log.h"
+#include "platform/settings/settings.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view kOpponentLayer = "IgnoreRaycast1";
+
+} // namespace
+
+// A stored car number outside the table would index past it: the first car stands in.
+int StartPoint::SelectedCar() const {
+    const engine::Settings* settings = engine().services().Find<engine::Settings>();
+    const int n = settings != nullptr ? settings->GetInt(keys::SelectedCar, 0) : 0;
+    if (n >= 0 && n < static_cast<int>(cars.size())) {
+        return n;
+    }
+    std::string message = "SelectedCar ";
+    engine::Log::Info(
+        message.append(std::to_string(n)).append(" is not a car of this race; car 0 is used"));
+    return 0;
+}
+
+void StartPoint::Start() {
+    if (cars.empty()) {
+        engine::Log::Error("The start point has no car templates");
+        return;
+    }
+    const engine::SceneObject& self = gameObject();
+    engine::SceneObject& root = engine().Instantiate(cars[static_cast<size_t>(SelectedCar())],
+                                                     self.Position(), self.Rotation());
+    playerCar = BodyOf(&root);
+    StartSequence(LoadAiCarsForAbTest());
+}
+
+engine::SceneObject& StartPoint::SpawnOpponent(float ahead, const Marks& marks) {
+    const engine::SceneObject& self = gameObject();
+    const engine::Template& car =
+        cars[static_cast<size_t>(RandomIndex(static_cast<int>(cars.size())))];
+    const engine::Vec3 at = self.Position();
+    engine::SceneObject& root = engine().Instantiate(car, {at.x + ahead, at.y, 0}, self.Rotation());
+    if (auto* setting = root.GetComponent<Setting_AiCar>()) {
+        setting->OnCheckChangeTag(marks.body, marks.coin);
+        setting->OnCheckChangeLayer(kOpponentLayer);
+        setting->OnCheckChangeLayerOrder(marks.bodyOrder, marks.wheelOrder, marks.wheelOrder);
+    }
+    return root;
+}
+
+engine::Sequence StartPoint::LoadAiCarsForAbTest() {
+    co_await engine::Seconds{kFirstOpponentDelay};
+    engine::SceneObject& first = SpawnOpponent(kFirstOpponentAhead, {"Car1", "CoinTrigger1", 6, 8});
+    Newcar = first;
+    CarController1 = BodyOf(&first);
+    Setting_AiCar1 = first.GetComponent<Setting_AiCar>();
+
+    co_await engine::Seconds{kSecondOpponentDelay};
+    engine::SceneObject& second =
+        SpawnOpponent(kSecondOpponentAhead, {"Car2", "CoinTrigger2", 4, 5});
+    Newcar1 = second;
+    CarController2 = BodyOf(&second);
+    Setting_AiCar2 = second.GetComponent<Setting_AiCar>();
+
+    co_await engine::Seconds{kRaceOpensDelay};
+    isRace = true;
+    if (BubbleLoad::instance) {
+        BubbleLoad::instance->OnCheckEnableObj();
+    }
+    if (CarController2) {
+        CarController2->isAI = true;
+    }
+
+    co_await engine::Seconds{kRolesDelay};
+    ApplyRoles();
+    isReadCarData = true;
+}
+
+void StartPoint::ApplyRoles() {
+    if (CarController1) {
+        CarController1->isAI = true;
+    }
+    for (CarController* car : {CarController1.get(), CarController2.get(), playerCar.get()}) {
+        if (car != nullptr) {
+            car->OnCheckLoadAi();
+        }
+    }
+    for (CarController* car : {playerCar.get(), CarController2.get(), CarController1.get()}) {
+        if (car != nullptr) {
+            car->waitPower();
+        }
+    }
+}
+
+void StartPoint::ControlDestroye() {
+    for (engine::SceneObject* car : {Newcar.get(), Newcar1.get()}) {
+        if (car != nullptr) {
+            engine().Destroy(*car);
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The race start: creates the player's chosen car, then on a fixed timetable the two
+// opponents ahead of it, marks them, opens the pedals and gives all three cars their roles.
+
+#include "race/setting_ai_car.h"
+#include "vehicle/car_controller.h"
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/resources.h"
+#include "platform/sequence/sequence.h"
+
+#include <string_view>
+#include <vector>
+
+class StartPoint : public engine::Component {
+public:
+    static constexpr float kFirstOpponentDelay = 0.5f;
+    static constexpr float kSecondOpponentDelay = 0.5f;
+    static constexpr float kRaceOpensDelay = 2.5f;
+    static constexpr float kRolesDelay = 1.0f;
+    static constexpr float kFirstOpponentAhead = 8.25f;
+    static constexpr float kSecondOpponentAhead = 16.5f;
+
+    static inline engine::Ref<StartPoint> instance;
+    static inline bool isReadCarData = false;
+
+    std::vector<engine::Template> cars;
+    engine::Ref<CarController> playerCar;
+    bool isRace = false;
+    bool IsRacePress = false;
+    engine::Ref<engine::SceneObject> Newcar;
+    engine::Ref<engine::SceneObject> Newcar1;
+    engine::Ref<Setting_AiCar> Setting_AiCar1;
+    engine::Ref<Setting_AiCar> Setting_AiCar2;
+    engine::Ref<CarController> CarController1;
+    engine::Ref<CarController> CarController2;
+
+    void ControlDestroye();
+
+protected:
+    void Awake() override { instance = this; }
+    void Start() override;
+
+private:
+    struct Marks {
+        std::string_view body, coin;
+        int bodyOrder, wheelOrder;
+    };
+
+    engine::Sequence LoadAiCarsForAbTest();
+    int SelectedCar() const;
+    engine::SceneObject& SpawnOpponent(float ahead, const Marks& marks);
+    void ApplyRoles();
+};

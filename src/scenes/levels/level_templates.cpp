@@ -1,0 +1,106 @@
+#include "scenes/levels/level_templates.h"
+
+#include "race/active_level.h"
+#include "race/rank_count.h"
+#include "scenes/art/palette.h"
+#include "scenes/art/shapes.h"
+#include "scenes/levels/level_table.h"
+#include "scenes/terrain/terrain_builder.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/shape_colliders.h"
+#include "platform/render/sprite_renderer.h"
+
+#include <memory>
+
+namespace scenes {
+namespace {
+
+constexpr float kFinishHeight = 40; // tall enough for a car in any jump
+constexpr float kFinishWidth = 0.5f;
+constexpr float kBannerHeight = 4;
+constexpr float kSquare = 0.5f;
+constexpr int kFinishOrder = -5;
+constexpr uint32_t kNightSeeds = 100;
+constexpr float kHillsGrowPerLevel = 0.12f;
+
+struct LevelSpec {
+    bool night;
+    int level; // 0-based
+};
+
+HeightProfile Ground(const LevelSpec& spec) {
+    RollingHills hills;
+    hills.seed = static_cast<uint32_t>(spec.level) + 1 + (spec.night ? kNightSeeds : 0);
+    hills.startX = kTrackStartX;
+    const float goal =
+        static_cast<float>(DistancesFor(spec.night)[static_cast<size_t>(spec.level)]);
+    hills.length = goal - kTrackStartX + kRunOut;
+    const float grow = 1 + kHillsGrowPerLevel * static_cast<float>(spec.level);
+    for (HillWave& wave : hills.waves) {
+        wave.amplitude *= grow;
+    }
+    return MakeRollingHills(hills);
+}
+
+std::shared_ptr<engine::Sprite> CheckeredBanner() {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "Finish";
+    const int rows = static_cast<int>(kBannerHeight / kSquare);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const bool dark = (row + column) % 2 == 0;
+            sprite->shapes.push_back(art::Rect({(static_cast<float>(column) - 0.5f) * kSquare,
+                                                (static_cast<float>(row) + 0.5f) * kSquare},
+                                               {kSquare, kSquare},
+                                               dark ? engine::Color{20, 20, 20, 255}
+                                                    : engine::Color{245, 245, 245, 255}));
+        }
+    }
+    return sprite;
+}
+
+void AddFinishLine(engine::SceneObject& root, const HeightProfile& ground, float x) {
+    engine::SceneObject& line = root.AddChild(kFinishLineName);
+    line.localPosition = {x, ground.HeightAt(x), 0};
+    auto& trigger = line.AddComponent<engine::BoxCollider2D>();
+    trigger.isTrigger = true;
+    trigger.size = {kFinishWidth, kFinishHeight};
+    line.AddComponent<Rank_Count>();
+    auto& banner = line.AddChild("Banner").AddComponent<engine::SpriteRenderer>();
+    banner.sprite = CheckeredBanner();
+    banner.sortingOrder = kFinishOrder;
+}
+
+// The terrain builder makes its ground in the active scene; it is moved under the content so
+// that the two go together.
+void Build(engine::SceneObject& root, const LevelSpec& spec) {
+    const HeightProfile ground = Ground(spec);
+    engine::SceneObject& terrain =
+        BuildTerrain(root.engine().activeScene(), ground, LevelGroundStyle(spec.night));
+    terrain.SetParent(&root);
+    AddFinishLine(root, ground,
+                  static_cast<float>(DistancesFor(spec.night)[static_cast<size_t>(spec.level)]));
+}
+
+} // namespace
+
+TerrainStyle LevelGroundStyle(bool night) {
+    const art::Palette& palette = art::PaletteFor(art::Theme::Countryside, night);
+    TerrainStyle style;
+    style.grass = palette.groundTop;
+    style.earth = palette.groundBody;
+    return style;
+}
+
+void RegisterLevelTemplates(engine::Resources& resources) {
+    for (bool night : {false, true}) {
+        for (int level = 0; level < kLevelsPerTrack; ++level) {
+            const LevelSpec spec{night, level};
+            resources.AddTemplate({Active_Level::ContentName(night, level),
+                                   [spec](engine::SceneObject& root) { Build(root, spec); }});
+        }
+    }
+}
+
+} // namespace scenes

@@ -1,0 +1,33 @@
+#pragma once
+
+// The components of a race scene that its screens wire their controls to.
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/resources.h"
+
+#include <memory>
+#include <string_view>
+
+class Active_Level;
+class BubbleLoad;
+class GameManager;
+class StartPoint;
+
+namespace scenes {
+
+struct TrackSpec;
+
+struct RaceParts {
+    const TrackSpec& track;
+    engine::Resources& resources;
+    StartPoint& start;
+    GameManager& manager;
+    Active_Level& level;
+    BubbleLoad& bubble;
+};
+
+// The clip of that name among the resources, or none.
+std::shared_ptr<const engine::AudioClip> ClipNamed(const engine::Resources& resources,
+                                                   std::string_view name);
+
+} // namespace scenes

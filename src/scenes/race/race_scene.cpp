@@ -1,0 +1,157 @@
+#include "scenes/race/race_scene.h"
+
+#include "race/active_level.h"
+#include "race/game_manager.h"
+#include "race/start_point.h"
+#include "scenes/art/world_sprites.h"
+#include "scenes/cars/car_table.h"
+#include "scenes/cars/car_template.h"
+#include "scenes/levels/level_templates.h"
+#include "scenes/menus_placeholder.h"
+#include "scenes/race/countdown.h"
+#include "scenes/race/ground_paint.h"
+#include "scenes/race/race_hud.h"
+#include "scenes/race/race_parts.h"
+#include "scenes/race/track_table.h"
+#include "track/bubble_load.h"
+#include "vehicle/smooth_follow_2d.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+
+#include <iterator>
+#include <string>
+
+namespace scenes {
+namespace {
+
+constexpr float kCameraDistance = 15;
+constexpr float kStartHeight = 1.5f; // the car's body starts this far above the flat start
+constexpr float kBackdropStart = kTrackStartX - 80;
+constexpr float kBackdropEnd = 1200;
+constexpr int kBackdropOrder = -60;
+
+struct Backdrop {
+    float z, height, y;
+    unsigned seed;
+};
+
+void Sky(engine::Scene& scene, const TrackSpec& track) {
+    const art::Palette& palette = art::PaletteFor(track.theme, track.Nigh_Mode);
+    engine::SceneObject& eye = scene.CreateObject("Main Camera");
+    eye.tag = engine::kMainCameraTag;
+    eye.localPosition = {0, 3, -kCameraDistance};
+    eye.AddComponent<engine::Camera>().backgroundColor = palette.skyBottom;
+    eye.AddComponent<SmoothFollow2D>();
+    engine::SceneObject& sun = eye.AddChild("Sun");
+    sun.localPosition = {22, 18, 100};
+    sun.localScale = {3, 3};
+    auto& sunSprite = sun.AddComponent<engine::SpriteRenderer>();
+    sunSprite.sprite = art::SunSprite(palette);
+    sunSprite.sortingOrder = kBackdropOrder - 10;
+    const Backdrop layers[] = {{45, 16, -4, 11}, {16, 8, -4, 23}};
+    for (const Backdrop& layer : layers) {
+        engine::SceneObject& hills = scene.CreateObject("Backdrop");
+        hills.localPosition = {0, layer.y, layer.z};
+        auto& sprite = hills.AddComponent<engine::SpriteRenderer>();
+        const engine::Color color = layer.z > 20 ? palette.far : palette.near;
+        sprite.sprite = art::BackdropSprite(track.theme, color, kBackdropStart, kBackdropEnd,
+                                            layer.height, layer.seed);
+        sprite.sortingOrder = kBackdropOrder + static_cast<int>(100 / layer.z);
+    }
+}
+
+StartPoint& AddStartPoint(engine::Scene& scene) {
+    engine::SceneObject& o = scene.CreateObject("StartPoint");
+    o.localPosition = {0, kStartHeight, 0};
+    auto& start = o.AddComponent<StartPoint>();
+    for (const CarSpec& car : CarTable()) {
+        start.cars.push_back(MakeCarTemplate(car));
+    }
+    return start;
+}
+
+GameManager& AddManager(engine::Scene& scene, StartPoint& start,
+                        const engine::Resources& resources) {
+    engine::SceneObject& o = scene.CreateObject("GameManager");
+    o.tag = GameManager::kTag;
+    auto& manager = o.AddComponent<GameManager>();
+    manager.StartPoint = start;
+    auto& coin = o.AddChild("Coin Sound").AddComponent<engine::AudioSource>();
+    coin.clip = ClipNamed(resources, "Coin");
+    manager.coinSound = coin;
+    auto& brake = o.AddChild("Brake Sound").AddComponent<engine::AudioSource>();
+    brake.clip = ClipNamed(resources, "Crash");
+    manager.brake = brake;
+    return manager;
+}
+
+Active_Level& AddLevel(engine::Scene& scene, const TrackSpec& track, GameManager& manager,
+                       const engine::Resources& resources) {
+    engine::SceneObject& o = scene.CreateObject("Active_Level");
+    auto& level = o.AddComponent<Active_Level>();
+    level.LevelDistance = track.LevelDistance;
+    level.Nigh_Mode = track.Nigh_Mode;
+    level.GameManager = manager;
+    engine::Ref<engine::AudioSource>* horns[] = {&level.Horn, &level.Horn1, &level.Horn2};
+    const char* clips[] = {"Horn1", "Horn2", "Horn3"};
+    for (size_t i = 0; i < std::size(horns); ++i) {
+        auto& horn = o.AddChild(clips[i]).AddComponent<engine::AudioSource>();
+        horn.clip = ClipNamed(resources, clips[i]);
+        *horns[i] = horn;
+    }
+    return level;
+}
+
+void PaintGround(engine::Scene& scene, const TrackSpec& track) {
+    const TerrainStyle from = LevelGroundStyle(track.Nigh_Mode);
+    const art::Palette& to = art::PaletteFor(track.theme, track.Nigh_Mode);
+    auto& paint = scene.CreateObject("Ground Paint").AddComponent<GroundPaint>();
+    paint.grassFrom = from.grass;
+    paint.earthFrom = from.earth;
+    paint.grassTo = to.groundTop;
+    paint.earthTo = to.groundBody;
+}
+
+void BuildRace(engine::Scene& scene, const TrackSpec& track, engine::Resources& resources) {
+    Sky(scene, track);
+    PaintGround(scene, track);
+    StartPoint& start = AddStartPoint(scene);
+    GameManager& manager = AddManager(scene, start, resources);
+    Active_Level& level = AddLevel(scene, track, manager, resources);
+    auto& bubble = scene.CreateObject("BubbleLoad").AddComponent<BubbleLoad>();
+    bubble.active_Level = level;
+    bubble.GameManager = manager;
+    const RaceParts parts{track, resources, start, manager, level, bubble};
+    BuildRaceHud(scene, parts);
+    if (track.countdown) {
+        BuildCountdown(scene, resources);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const engine::AudioClip> ClipNamed(const engine::Resources& resources,
+                                                   std::string_view name) {
+    const auto* clip = resources.LoadAsset<engine::AudioClip>(name);
+    if (clip == nullptr) {
+        return nullptr;
+    }
+    // The resources own the clip for the whole run; the source shares it without owning it.
+    return {std::shared_ptr<const engine::AudioClip>{}, clip};
+}
+
+void RegisterRaceContent(engine::Engine& engine) {
+    RegisterLevelTemplates(engine.resources());
+    engine::Resources& resources = engine.resources();
+    for (const TrackSpec& track : TrackTable()) {
+        engine.scenes().Add(std::string(track.scene), [&track, &resources](engine::Scene& scene) {
+            BuildRace(scene, track, resources);
+        });
+    }
+    RegisterMenuPlaceholders(engine);
+}
+
+} // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+// The six race scenes "Track1" .. "Track6", the level content they create, and the
+// placeholder menus a race leads to.
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+void RegisterRaceContent(engine::Engine& engine);
+
+} // namespace scenes

@@ -1,0 +1,36 @@
+#include "scenes/race/track_table.h"
+
+#include <array>
+
+namespace scenes {
+namespace {
+
+using art::Theme;
+
+// The countdown's lights and fire read best against a night sky, so it plays on the night
+// tracks.
+const std::array<TrackSpec, 6> kTracks{{
+    {1, "Track1", Theme::Countryside, false, kDayDistances, false},
+    {2, "Track2", Theme::Desert, false, kDayDistances, false},
+    {3, "Track3", Theme::Snow, false, kDayDistances, false},
+    {4, "Track4", Theme::Forest, true, kNightDistances, true},
+    {5, "Track5", Theme::Canyon, false, kDayDistances, false},
+    {6, "Track6", Theme::City, true, kNightDistances, true},
+}};
+
+} // namespace
+
+std::span<const TrackSpec> TrackTable() {
+    return kTracks;
+}
+
+const TrackSpec& TrackFor(int number) {
+    for (const TrackSpec& track : kTracks) {
+        if (track.number == number) {
+            return track;
+        }
+    }
+    return kTracks.front();
+}
+
+} // namespace scenes

@@ -1,0 +1,28 @@
+#pragma once
+
+// The six tracks, one race scene each: the scene's name (the loading screens pick it by
+// "currentTrack"), its theme, whether it is a night track, its level distances and whether
+// the start countdown plays there.
+
+#include "scenes/art/palette.h"
+#include "scenes/levels/level_table.h"
+
+#include <span>
+#include <string_view>
+
+namespace scenes {
+
+struct TrackSpec {
+    int number; // "currentTrack", 1 to 6
+    std::string_view scene;
+    art::Theme theme;
+    bool Nigh_Mode;
+    LevelDistances LevelDistance;
+    bool countdown;
+};
+
+std::span<const TrackSpec> TrackTable();
+// The track of a "currentTrack" value; track 1 for a value outside the table.
+const TrackSpec& TrackFor(int number);
+
+} // namespace scenes

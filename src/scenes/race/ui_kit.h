@@ -1,0 +1,53 @@
+#pragma once
+
+// Building blocks of the race screens: anchored rectangles, panels, labels and buttons whose
+// clicks call an operation of a component held by handle.
+
+#include "platform/core/ref.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/color.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+#include <memory>
+#include <string>
+
+namespace scenes::ui {
+
+inline constexpr engine::Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kLeft{0, 0.5f};
+
+engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size);
+engine::SceneObject& Fill(engine::SceneObject& parent, std::string name);
+engine::Image& Panel(engine::SceneObject& o, engine::Color color, float radius);
+engine::Text& Label(engine::SceneObject& o, std::string text, float size);
+engine::Button& IconButton(engine::SceneObject& o, std::shared_ptr<const engine::Sprite> icon);
+// A rounded panel with a caption.
+engine::Button& TextButton(engine::SceneObject& o, engine::Color color, std::string caption);
+
+// Clicks (or presses) call `op` on `target` while it exists.
+template <class C> void OnClick(engine::Button& button, C& target, void (C::*op)()) {
+    button.onClick.AddListener([ref = engine::Ref<C>(target), op] {
+        if (ref) {
+            (ref.get()->*op)();
+        }
+    });
+}
+template <class C> void OnPress(engine::Button& button, C& target, void (C::*op)()) {
+    button.onPress.AddListener([ref = engine::Ref<C>(target), op] {
+        if (ref) {
+            (ref.get()->*op)();
+        }
+    });
+}
+template <class C> void OnRelease(engine::Button& button, C& target, void (C::*op)()) {
+    button.onRelease.AddListener([ref = engine::Ref<C>(target), op] {
+        if (ref) {
+            (ref.get()->*op)();
+        }
+    });
+}
+
+} // namespace scenes::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+// The pause menu: freezes and resumes the game, and leaves the race by reloading it (retry)
+// or by loading the main page (exit). Pausing during a race may show an interstitial.
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/sequence/sequence.h"
+#include "platform/ui/text.h"
+
+#include <string>
+#include <string_view>
+
+class StartPoint;
+
+class Pause : public engine::Component {
+public:
+    static constexpr float kLoadDelay = 0.3f;
+    static constexpr const char* kExitScene = "Main_Page";
+
+    engine::Ref<engine::SceneObject> PauseMen;
+    engine::Ref<::StartPoint> StartPoint;
+    std::string current_String;
+    std::string menuLevelName = "Home";
+    engine::Ref<engine::Text> loadingText;
+
+    void Pausing();
+    void Resume();
+    void Retry();
+    void Exit();
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Sequence LoadAfterDelay(std::string scene);
+    void SetEngineSound(bool enabled);
+    void LeaveFor(std::string scene);
+};

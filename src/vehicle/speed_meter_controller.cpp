@@ -1,0 +1,21 @@
+#include "vehicle/speed_meter_controller.h"
+
+#include "race/start_point.h"
+#include "vehicle/car_controller.h"
+
+#include "platform/core/engine.h"
+
+void SpeedMeter_Controller::FollowCar() {
+    if (!StartPoint::isReadCarData) {
+        return;
+    }
+    engine::SceneObject* car = engine().FindWithTag(kCarTag);
+    const CarController* controller = car != nullptr ? car->GetComponent<CarController>() : nullptr;
+    if (controller == nullptr) {
+        return;
+    }
+    CheckSpeedo = controller->speed;
+    if (needleTransform) {
+        needleTransform->SetRotation(-kDegreesPerSpeed * CheckSpeedo);
+    }
+}

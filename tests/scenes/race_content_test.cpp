@@ -1,0 +1,111 @@
+#include "race_fixture.h"
+
+#include "ads/assign_ad_ids_qv.h"
+#include "race/active_level.h"
+#include "race/rank_count.h"
+#include "scenes/art/palette.h"
+#include "scenes/levels/level_table.h"
+#include "scenes/levels/level_templates.h"
+#include "scenes/race/track_table.h"
+#include "track/bubble_load.h"
+
+#include "platform/input/control_bindings.h"
+#include "platform/physics/shape_colliders.h"
+#include "platform/render/sprite_renderer.h"
+
+#include <algorithm>
+
+namespace {
+
+using testing_support::RaceFixture;
+
+class RaceContentTest : public RaceFixture {};
+
+float FarthestGround(const engine::SceneObject& content) {
+    float farthest = 0;
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        if (const auto* edge = content.Child(i).GetComponent<engine::EdgeCollider2D>()) {
+            for (const engine::Vec2 p : edge->points) {
+                farthest = std::max(farthest, p.x);
+            }
+        }
+    }
+    return farthest;
+}
+
+TEST_F(RaceContentTest, EveryLevelHasGroundPastTheGoalAndTheFinishAtItsDistance) {
+    for (bool night : {false, true}) {
+        for (int level = 0; level < scenes::kLevelsPerTrack; ++level) {
+            const std::string name = Active_Level::ContentName(night, level);
+            const engine::Template* t = h.engine.resources().LoadTemplate(name);
+            ASSERT_NE(t, nullptr) << name;
+            engine::SceneObject& content = h.engine.Instantiate(*t, {}, 0);
+            const float distance =
+                static_cast<float>(scenes::DistancesFor(night)[static_cast<size_t>(level)]);
+            const engine::SceneObject* line = content.FindChild(scenes::kFinishLineName);
+            ASSERT_NE(line, nullptr) << name;
+            EXPECT_TRUE(line->GetComponent<Rank_Count>()) << name;
+            EXPECT_FLOAT_EQ(line->Position().x, distance) << name;
+            EXPECT_GE(FarthestGround(content), distance + Active_Level::kGoalBeyondDistance + 100)
+                << name;
+            h.engine.Destroy(content);
+            h.Frames(1);
+        }
+    }
+}
+
+TEST_F(RaceContentTest, EachTrackCreatesTheChosenLevelOfItsSet) {
+    Store().SetInt(keys::SelectedLevel, 5);
+    for (const scenes::TrackSpec& track : scenes::TrackTable()) {
+        Open(std::string(track.scene));
+        EXPECT_TRUE(Find(Active_Level::ContentName(track.Nigh_Mode, 5))) << track.scene;
+        EXPECT_EQ(h.engine.scenes().ActiveSceneName(), track.scene);
+    }
+}
+
+TEST_F(RaceContentTest, TheGroundIsPaintedInTheTracksTheme) {
+    Open("Track2");
+    const art::Palette& desert = art::PaletteFor(art::Theme::Desert, false);
+    const engine::SceneObject* ground = h.engine.FindAny([](engine::SceneObject& o) {
+        const auto* r = o.GetComponent<engine::SpriteRenderer>();
+        return r != nullptr && r->sprite && r->sprite->name == "Ground";
+    });
+    ASSERT_NE(ground, nullptr);
+    const auto& shapes = ground->GetComponent<engine::SpriteRenderer>()->sprite->shapes;
+    EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [&](const engine::SpriteShape& s) {
+        return s.fill == desert.groundTop;
+    }));
+    EXPECT_FALSE(std::any_of(shapes.begin(), shapes.end(), [](const engine::SpriteShape& s) {
+        return s.fill == scenes::LevelGroundStyle(false).grass;
+    }));
+}
+
+TEST_F(RaceContentTest, TheControlsShowWhenTheRaceOpens) {
+    Open("Track1");
+    EXPECT_FALSE(Find(std::string(engine::kGasControl)));
+    EXPECT_TRUE(Find(std::string(engine::kPauseControl)));
+    EXPECT_TRUE(Find("Level Captions"));
+    ASSERT_TRUE(RunUntil([] { return StartPoint::instance->isRace; }));
+    for (const char* control : {"Gas", "Brake", "Jump", "Horn", "Horn1", "Horn2"}) {
+        EXPECT_TRUE(Find(control)) << control;
+    }
+}
+
+TEST_F(RaceContentTest, APresentAccessPointIsAskedWhereTheRaceCallsIt) {
+    engine::SceneObject& ads = h.engine.activeScene().CreateObject("Ads");
+    auto& caller = ads.AddComponent<AdsCaller_QV>();
+    auto& point = ads.AddComponent<AssignAdIds_QV>();
+    point.adCaller = caller;
+    h.engine.DontDestroyOnLoad(ads);
+    Open("Track1");
+    EXPECT_TRUE(point.bannerShown) << "the banner is asked for when the level is created";
+    h.RunRealSeconds(4);
+    ASSERT_TRUE(Tap(std::string(engine::kPauseControl)));
+    EXPECT_EQ(caller.interstitialRequests, 1);
+    ASSERT_TRUE(Tap("Resume"));
+    BubbleLoad::instance->GameManager->youWinMenu->SetActive(true);
+    ASSERT_TRUE(Tap("Double Coins"));
+    EXPECT_EQ(point.rewardedRequests, 1);
+}
+
+} // namespace

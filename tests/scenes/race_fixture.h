@@ -1,0 +1,73 @@
+#pragma once
+
+// A race scene as the game runs it, headless: the physics world, the UI with pointer
+// routing, a settings store, the car templates and the race content. Controls are pressed
+// through the pointer routing at their centres, as a finger would.
+
+#include "platform/physics/physics_harness.h"
+#include "support/settings_fixture.h"
+
+#include "race/autopilot.h"
+#include "race/start_point.h"
+#include "scenes/cars/car_layers.h"
+#include "scenes/cars/car_template.h"
+#include "scenes/race/race_scene.h"
+#include "state/keys.h"
+
+#include "platform/ui/ui_system.h"
+
+#include <functional>
+#include <string>
+
+namespace testing_support {
+
+class RaceFixture : public SettingsFixture, public PhysicsHarness {
+protected:
+    static constexpr engine::PointerId kFinger = 1;
+    static constexpr int kFrameLimit = 60 * 120;
+
+    RaceFixture() {
+        h.engine.AddSystem(ui);
+        h.engine.services().Provide(&ui);
+        h.engine.services().Provide(&Store());
+        scenes::DefineCarLayers();
+        scenes::RegisterCarTemplates(h.engine.resources());
+        scenes::RegisterRaceContent(h.engine);
+    }
+    ~RaceFixture() override { h.engine.time().timeScale = 1; }
+
+    // Opens the scene and runs its first frame; returns the game time of that frame.
+    double Open(const std::string& scene) {
+        h.engine.scenes().LoadScene(scene);
+        h.Frames(2);
+        return h.engine.time().time;
+    }
+    // Frames until `done`; false when the limit passes first.
+    bool RunUntil(const std::function<bool()>& done, int limit = kFrameLimit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            h.Frames(1);
+        }
+        return done();
+    }
+    // A tap on the named control, through the pointer routing.
+    bool Tap(const std::string& name) {
+        engine::Vec2 at;
+        ui.Invalidate();
+        if (!ui.CentreOf(name, at)) {
+            return false;
+        }
+        ui.pointers().Down(kFinger, at);
+        const bool held = ui.pointers().Held(kFinger) != nullptr;
+        ui.pointers().Up(kFinger, at);
+        h.Frames(1);
+        return held;
+    }
+    engine::SceneObject* Find(const std::string& name) { return h.engine.Find(name); }
+
+    engine::UiSystem ui{h.engine};
+};
+
+} // namespace testing_support
