@@ -3,6 +3,7 @@
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/items/register_items.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/race/track_table.h"
 #include "scenes/sandbox_car.h"
@@ -12,7 +13,9 @@
 
 namespace scenes {
 
-std::string StartupScene() { return std::string(TrackFor(1).scene); }
+std::string StartupScene() {
+    return std::string(TrackFor(1).scene);
+}
 
 void RegisterGameContent(engine::Engine& engine) {
     auto sounds = std::make_shared<const art::Sounds>(art::MakeSounds());
@@ -20,6 +23,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterSandboxRender(engine, sounds);
     DefineCarLayers();
     RegisterCarTemplates(engine.resources());
+    items::RegisterItemTemplates(engine.resources());
     engine.scenes().Add(kSandboxCarScene, BuildSandboxCarScene);
     RegisterRaceContent(engine);
 }

@@ -15,8 +15,9 @@ using testing_support::RaceFixture;
 
 // Game seconds from the opening of the race scene to the race end, per level (1 to 8). The
 // player has race power from 4.5 s on and tops out at 22 m/s; hills, ramps and items take
-// the rest. Measured on the bare tracks: day 18.5, 22, 26.7, 33.5, 41.1, 46.1, 52.7, 60.3 s;
-// night 19.8, 23.9, 29.2, 36.2, 41.5, 47.7, 55.4, 61.1 s. The bounds leave room for the items.
+// the rest. Slowest runs measured with every item in place, day: 18.4, 23.2, 26.9, 35.0, 41.0,
+// 53.3, 61.3, 81.2 s; night: 19.7, 25.0, 28.1, 38.0, 43.9, 51.2, 58.1, 67.2 s. Each bound
+// leaves a fifth or more on top.
 constexpr std::array<double, scenes::kLevelsPerTrack> kDayBounds{40, 45, 55, 60, 70, 80, 90, 100};
 constexpr std::array<double, scenes::kLevelsPerTrack> kNightBounds{45, 50, 60, 65, 75, 85, 95, 105};
 

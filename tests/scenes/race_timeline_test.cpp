@@ -135,7 +135,9 @@ TEST_F(RaceTimelineTest, AWholeRaceFollowsTheTimetable) {
     const auto opened = SecondsUntil(end, [&] { return panel->activeSelf(); });
     ASSERT_TRUE(opened);
     EXPECT_NEAR(*opened, 3.0, kTimetableSlack);
-    EXPECT_EQ(BubbleLoad::instance->coin_textWin->text, "0");
+    // The wallet started empty, so the race's coins are all it holds.
+    EXPECT_EQ(BubbleLoad::instance->coin_textWin->text, std::to_string(manager.Coins));
+    EXPECT_GT(manager.Coins, 0) << "the level's coins lie on the car's way";
     const auto& rows = LevelComplete_Controller::instance->playerName;
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& row) {
         return row->text == "You";

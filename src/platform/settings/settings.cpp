@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -79,7 +80,11 @@ struct Settings::Store {
     Opened Prepare();
     std::string Error() const { return sqlite3_errmsg(db.get()); }
 
+    // Keys already reported as read with another kind than they hold: once a key is enough.
+    std::set<std::string, std::less<>> wrongKindReported;
+
     template <typename Take> void Read(std::string_view key, Kind kind, Take take);
+    void ReportWrongKind(std::string_view key, Kind asked);
     template <typename BindValue> void Write(std::string_view key, Kind kind, BindValue bindValue);
 };
 
@@ -127,10 +132,22 @@ template <typename Take> void Settings::Store::Read(std::string_view key, Kind k
     if (code == SQLITE_ROW) {
         if (sqlite3_column_int(use.get(), 0) == static_cast<int>(kind)) {
             take(use.get());
+        } else {
+            ReportWrongKind(key, kind);
         }
     } else if (code != SQLITE_DONE) {
         Log::Error(Line({"Could not read the setting \"", key, "\": ", Error(), "."}));
     }
+}
+
+void Settings::Store::ReportWrongKind(std::string_view key, Kind asked) {
+    if (wrongKindReported.contains(key)) {
+        return;
+    }
+    wrongKindReported.emplace(key);
+    constexpr std::string_view kNames[] = {"", "an int", "a float", "a string"};
+    Log::Error(Line({"The setting \"", key, "\" is not stored as ", kNames[static_cast<int>(asked)],
+                     "; its default is used."}));
 }
 
 template <typename BindValue>

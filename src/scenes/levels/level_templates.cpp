@@ -4,6 +4,7 @@
 #include "race/rank_count.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/shapes.h"
+#include "scenes/items/level_items.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/terrain/terrain_builder.h"
 
@@ -23,6 +24,7 @@ constexpr float kSquare = 0.5f;
 constexpr int kFinishOrder = -5;
 constexpr uint32_t kNightSeeds = 100;
 constexpr float kHillsGrowPerLevel = 0.12f;
+constexpr float kItemsStartX = 30; // clear of the start, where the three cars appear
 
 struct LevelSpec {
     bool night;
@@ -79,8 +81,11 @@ void Build(engine::SceneObject& root, const LevelSpec& spec) {
     engine::SceneObject& terrain =
         BuildTerrain(root.engine().activeScene(), ground, LevelGroundStyle(spec.night));
     terrain.SetParent(&root);
-    AddFinishLine(root, ground,
-                  static_cast<float>(DistancesFor(spec.night)[static_cast<size_t>(spec.level)]));
+    const float goal =
+        static_cast<float>(DistancesFor(spec.night)[static_cast<size_t>(spec.level)]);
+    AddFinishLine(root, ground, goal);
+    items::PlaceLevelItems(root, {spec.level + 1, spec.night, kItemsStartX, goal},
+                           [&ground](float x) { return ground.HeightAt(x); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/cars/car_table.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/items/effect_templates.h"
 #include "scenes/levels/level_templates.h"
 #include "scenes/menus_placeholder.h"
 #include "scenes/race/countdown.h"
@@ -124,6 +125,7 @@ void BuildRace(engine::Scene& scene, const TrackSpec& track, engine::Resources& 
     auto& bubble = scene.CreateObject("BubbleLoad").AddComponent<BubbleLoad>();
     bubble.active_Level = level;
     bubble.GameManager = manager;
+    bubble.coin_part = items::CoinBurstTemplate();
     const RaceParts parts{track, resources, start, manager, level, bubble};
     BuildRaceHud(scene, parts);
     if (track.countdown) {

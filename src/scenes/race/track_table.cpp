@@ -1,6 +1,9 @@
 #include "scenes/race/track_table.h"
 
+#include "platform/log/log.h"
+
 #include <array>
+#include <string>
 
 namespace scenes {
 namespace {
@@ -30,6 +33,9 @@ const TrackSpec& TrackFor(int number) {
             return track;
         }
     }
+    std::string message = "currentTrack ";
+    engine::Log::Info(
+        message.append(std::to_string(number)).append(" is not a track; track 1 is used"));
     return kTracks.front();
 }
 

@@ -1,3 +1,4 @@
+#include "log_capture.h"
 #include "support/settings_fixture.h"
 
 #include <bit>
@@ -46,6 +47,18 @@ TEST_F(SettingsValues, ReadOfAnotherKindGivesTheDefault) {
     expectOnly("string over float", false, false, true);
     settings.SetInt("key", 41);
     expectOnly("int over string", true, false, false);
+}
+
+TEST_F(SettingsValues, AReadOfAnotherKindIsLoggedOncePerKey) {
+    engine::Settings& settings = Store();
+    settings.SetString("Coins", "lots");
+    ErrorLog errors;
+    EXPECT_EQ(settings.GetInt("Coins", 5), 5);
+    EXPECT_EQ(settings.GetInt("Coins", 5), 5);
+    EXPECT_EQ(settings.GetString("Coins"), "lots");
+    EXPECT_EQ(errors.Lines(),
+              (std::vector<std::string>{
+                  "The setting \"Coins\" is not stored as an int; its default is used."}));
 }
 
 TEST_F(SettingsValues, KeysAreCaseSensitive) {

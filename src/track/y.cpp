@@ -1,0 +1,11 @@
+#include "track/y.h"
+
+#include "platform/core/engine.h"
+
+#include <cmath>
+
+void Y::Update() {
+    speed += time().deltaTime * multiple;
+    gameObject().SetRotation(0);
+    gameObject().localScale.x = width_ * std::cos(speed * engine::kDegToRad);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// Spins about the vertical axis at a steady rate, like a coin turning on its edge. The plane
+// shows such a turn as the drawing narrowing to its edge and widening mirrored, so the turn
+// is drawn as the width times the cosine of the angle; the in-plane rotation is held at 0.
+
+#include "platform/core/component.h"
+
+class Y : public engine::Component {
+public:
+    float speed = 0;      // degrees
+    float multiple = 200; // degrees per second
+
+protected:
+    void Awake() override { width_ = gameObject().localScale.x; }
+    void Update() override;
+
+private:
+    float width_ = 1;
+};
