@@ -15,11 +15,13 @@
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
 #include "track/bubble_load.h"
+#include "track/scroll_texture.h"
 #include "vehicle/smooth_follow_2d.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/quad_renderer.h"
 #include "platform/render/sprite_renderer.h"
 
 #include <iterator>
@@ -33,11 +35,27 @@ constexpr float kStartHeight = 1.5f; // the car's body starts this far above the
 constexpr float kBackdropStart = kTrackStartX - 80;
 constexpr float kBackdropEnd = 1200;
 constexpr int kBackdropOrder = -60;
+// Clouds drift past at about a twentieth of their band a second at the player's top speed.
+constexpr float kCloudScrollSpeed = 400;
 
 struct Backdrop {
     float z, height, y;
     unsigned seed;
 };
+
+// A band of clouds that travels with the camera and scrolls with the player car's speed.
+void Clouds(engine::SceneObject& eye, const art::Palette& palette) {
+    engine::SceneObject& clouds = eye.AddChild("Clouds");
+    clouds.localPosition = {0, 16, 90};
+    auto& quad = clouds.AddComponent<engine::QuadRenderer>();
+    quad.size = {300, 34};
+    quad.sortingOrder = kBackdropOrder - 5;
+    quad.material->SetTexture(engine::kMainTexture, art::CloudBandTexture(palette));
+    quad.material->SetTextureScale(engine::kMainTexture, {2, 1});
+    auto& scroll = clouds.AddComponent<ScrollTexture>();
+    scroll.scrollSpeed = kCloudScrollSpeed;
+    scroll.meshRenderer = quad;
+}
 
 void Sky(engine::Scene& scene, const TrackSpec& track) {
     const art::Palette& palette = art::PaletteFor(track.theme, track.Nigh_Mode);
@@ -52,6 +70,7 @@ void Sky(engine::Scene& scene, const TrackSpec& track) {
     auto& sunSprite = sun.AddComponent<engine::SpriteRenderer>();
     sunSprite.sprite = art::SunSprite(palette);
     sunSprite.sortingOrder = kBackdropOrder - 10;
+    Clouds(eye, palette);
     const Backdrop layers[] = {{45, 16, -4, 11}, {16, 8, -4, 23}};
     for (const Backdrop& layer : layers) {
         engine::SceneObject& hills = scene.CreateObject("Backdrop");
