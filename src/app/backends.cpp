@@ -3,6 +3,7 @@
 #include "app/options.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/vibration.h"
 #include "platform/log/log.h"
 
 namespace app {
@@ -14,6 +15,9 @@ Backends::Backends(engine::Engine& engine, const Options& options)
 }
 
 Backends::~Backends() {
+    if (window_) {
+        engine::SetVibrationHandler(nullptr);
+    }
     for (engine::System* system :
          {static_cast<engine::System*>(pump_.get()), static_cast<engine::System*>(&input_),
           static_cast<engine::System*>(&bindings_), static_cast<engine::System*>(&ui_),
@@ -43,6 +47,10 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
         engine::Log::Info("No sound: " + audioError + "; the game runs silent.");
     }
     audio_ = std::make_unique<engine::AudioSystem>(engine_, std::move(device));
+    engine::SetVibrationHandler([this] {
+        pump_->controllers().Rumble();
+        renderer_->Shake();
+    });
     return true;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
-// Vibration. A desktop has no motor, so a request is only counted (and a phone port would
-// drive its vibrator here).
+// Vibration. A desktop has no motor: the windowed game rumbles the game controllers and shakes
+// the camera through the handler it installs; headless, a request is only counted (and a
+// phone port would drive its vibrator here).
+
+#include <functional>
 
 namespace engine {
 
 void Vibrate();
 int VibrationCount();
+// None: requests are only counted.
+void SetVibrationHandler(std::function<void()> handler);
 
 } // namespace engine

@@ -40,6 +40,15 @@ GameControllers::~GameControllers() {
     }
 }
 
+void GameControllers::Rumble() {
+    constexpr Uint16 kLowMotor = 0x6000;
+    constexpr Uint16 kHighMotor = 0xA000;
+    constexpr Uint32 kMilliseconds = 180;
+    for (SDL_GameController* pad : open_) {
+        SDL_GameControllerRumble(pad, kLowMotor, kHighMotor, kMilliseconds);
+    }
+}
+
 bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) {
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:

@@ -26,6 +26,8 @@ public:
     // True when the event was a controller's.
     bool Handle(const SDL_Event& event, ControlBindings& bindings);
     int count() const { return static_cast<int>(open_.size()); }
+    // A short buzz on every connected controller that has motors.
+    void Rumble();
 
 private:
     void Trigger(PadInput pad, int value, ControlBindings& bindings);

@@ -41,8 +41,9 @@ void Renderer::OnDraw(float alpha) {
     }
     camera->aspect = static_cast<float>(width) / static_cast<float>(height);
     const DrawPose eye = PoseForDrawing(camera->gameObject(), alpha);
-    view_ = View::Of(*camera, {eye.position.x, eye.position.y, eye.z}, static_cast<float>(width),
-                     static_cast<float>(height));
+    const Vec2 shake = ShakeOffset();
+    view_ = View::Of(*camera, {eye.position.x + shake.x, eye.position.y + shake.y, eye.z},
+                     static_cast<float>(width), static_cast<float>(height));
     items_.clear();
     engine_.FindAny([this](SceneObject& object) {
         Collect(object);
@@ -189,6 +190,24 @@ void Renderer::DrawParticles(ParticleSystem& particles, float alpha) {
 void Renderer::FlushShapes() {
     triangles_ += shapes_.IndexCount() / 3;
     shapes_.Flush(sdl_);
+}
+
+void Renderer::Shake() {
+    shakeStart_ = engine_.time().realtimeSinceStartup;
+}
+
+// A few quick swings that die away; real time, so the shake is felt during a pause as well.
+Vec2 Renderer::ShakeOffset() const {
+    constexpr double kSeconds = 0.25;
+    constexpr float kAmplitude = 0.15f; // metres
+    constexpr float kSwingsPerSecond = 28;
+    const double age = engine_.time().realtimeSinceStartup - shakeStart_;
+    if (shakeStart_ < 0 || age >= kSeconds) {
+        return {};
+    }
+    const float fade = static_cast<float>(1 - age / kSeconds);
+    const float phase = static_cast<float>(age) * kSwingsPerSecond * 2 * 3.14159265f;
+    return {kAmplitude * fade * std::sin(phase), kAmplitude * fade * 0.6f * std::cos(phase * 1.3f)};
 }
 
 } // namespace engine

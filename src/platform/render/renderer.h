@@ -29,6 +29,9 @@ public:
     Renderer(Engine& engine, SDL_Renderer* renderer);
     void OnDraw(float alpha) override;
 
+    // Shakes the view for a moment, as a phone's vibration would be felt.
+    void Shake();
+
     // Of the last frame, for benchmarks and checks.
     int drawnItems() const { return drawn_; }
     int triangles() const { return triangles_; }
@@ -49,8 +52,11 @@ private:
     void FlushShapes();
     bool OnScreen(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen);
 
+    Vec2 ShakeOffset() const;
+
     Engine& engine_;
     SDL_Renderer* sdl_;
+    double shakeStart_ = -1; // real time; negative when still
     View view_;
     GeometryBatch shapes_;
     GeometryBatch textured_;

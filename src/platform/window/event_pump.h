@@ -37,6 +37,7 @@ public:
     explicit EventPump(EventTargets targets) : t_(std::move(targets)) {}
     void OnFrameBegin() override;
     void Handle(const SDL_Event& event);
+    GameControllers& controllers() { return controllers_; }
 
 private:
     void Key(const SDL_KeyboardEvent& key);
