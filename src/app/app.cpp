@@ -3,6 +3,7 @@
 #include "app/backends.h"
 #include "app/data_location.h"
 #include "app/game_steps.h"
+#include "race/random_index.h"
 #include "scenes/game_content.h"
 #include "state/keys.h"
 
@@ -29,6 +30,7 @@ constexpr int kNoWindowExitCode = 1;
 // Without vsync a frame is not shown faster than this.
 constexpr double kShortestFrameSeconds = 1.0 / 60.0;
 constexpr const char* kSettingsFileName = "settings.db";
+constexpr uint32_t kHeadlessSeed = 1;
 
 std::atomic<bool> g_stopSignal{false};
 
@@ -83,6 +85,9 @@ int Run(const Options& options) {
     engine.services().Provide(&settings);
     scenes::RegisterGameContent(engine);
 
+    if (options.headless) {
+        SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock
+    }
     // Until the menus exist the game opens on the race of track 1, so a win records progress.
     if (!settings.HasKey(keys::currentTrack)) {
         settings.SetInt(keys::currentTrack, 1);

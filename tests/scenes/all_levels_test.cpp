@@ -4,6 +4,7 @@
 #include "race_fixture.h"
 
 #include "race/game_manager.h"
+#include "race/random_index.h"
 #include "scenes/cars/car_table.h"
 #include "scenes/race/track_table.h"
 
@@ -14,12 +15,14 @@ namespace {
 using testing_support::RaceFixture;
 
 // Game seconds from the opening of the race scene to the race end, per level (1 to 8). The
-// player has race power from 4.5 s on and tops out at 22 m/s; hills, ramps and items take
-// the rest. Slowest runs measured with every item in place, day: 18.4, 23.2, 26.9, 35.0, 41.0,
-// 53.3, 61.3, 81.2 s; night: 19.7, 25.0, 28.1, 38.0, 43.9, 51.2, 58.1, 67.2 s. Each bound
-// leaves a fifth or more on top.
+// player has race power from 4.5 s on and tops out at 22 m/s; hills, climbs, kickers and the
+// items take the rest. Slowest runs measured, day: 18.4, 22.6, 26.9, 35.4, 43.5, 50.2, 64.2,
+// 78.0 s; night: 19.7, 24.4, 28.1, 38.7, 41.4, 53.6, 55.5, 66.1 s. Each bound leaves a fifth or
+// more on top. The opponents are drawn from a seed per level, so every run is the same.
 constexpr std::array<double, scenes::kLevelsPerTrack> kDayBounds{40, 45, 55, 60, 70, 80, 90, 100};
 constexpr std::array<double, scenes::kLevelsPerTrack> kNightBounds{45, 50, 60, 65, 75, 85, 95, 105};
+
+constexpr int kLevelsPerTrackSeed = 100;
 
 class AllLevelsTest : public RaceFixture, public ::testing::WithParamInterface<int> {};
 
@@ -32,6 +35,7 @@ TEST_P(AllLevelsTest, TheAutopilotWinsEveryLevelInTime) {
         Store().SetInt(keys::currentTrack, track.number);
         Store().SetInt(keys::SelectedLevel, level);
         Store().SetInt(keys::SelectedCar, level % cars);
+        SeedRandomIndex(static_cast<uint32_t>(track.number * kLevelsPerTrackSeed + level));
         Autopilot autopilot(h.engine, ui);
         h.engine.AddSystem(autopilot);
         autopilot.SetOn(true);

@@ -24,12 +24,34 @@ constexpr float kSquare = 0.5f;
 constexpr int kFinishOrder = -5;
 constexpr uint32_t kNightSeeds = 100;
 constexpr float kHillsGrowPerLevel = 0.12f;
+constexpr int kFirstClimbLevel = 2; // 0-based: level 3 on
+constexpr int kFirstRampLevel = 3;
+constexpr int kFirstDropLevel = 4;
+constexpr int kSecondRampLevel = 5;
 constexpr float kItemsStartX = 30; // clear of the start, where the three cars appear
 
 struct LevelSpec {
     bool night;
     int level; // 0-based
 };
+
+// Later levels cut steeper climbs, drops and kickers into the hills, at fixed fractions of the
+// way to the goal so that every level keeps its start and finish clear.
+void AddFeatures(HeightProfile& ground, int level, float goal) {
+    const float l = static_cast<float>(level);
+    if (level >= kFirstClimbLevel) {
+        AddClimb(ground, goal * 0.35f, 20 + 3 * l, 8 + 2 * l); // 12 to 22 degrees
+    }
+    if (level >= kFirstDropLevel) {
+        AddClimb(ground, goal * 0.55f, 15, -(10 + l));
+    }
+    if (level >= kFirstRampLevel) {
+        AddRamp(ground, goal * 0.72f, 4 + 0.5f * l, 10 + l);
+    }
+    if (level >= kSecondRampLevel) {
+        AddRamp(ground, goal * 0.46f, 5, 12 + l);
+    }
+}
 
 HeightProfile Ground(const LevelSpec& spec) {
     RollingHills hills;
@@ -42,7 +64,9 @@ HeightProfile Ground(const LevelSpec& spec) {
     for (HillWave& wave : hills.waves) {
         wave.amplitude *= grow;
     }
-    return MakeRollingHills(hills);
+    HeightProfile ground = MakeRollingHills(hills);
+    AddFeatures(ground, spec.level, goal);
+    return ground;
 }
 
 std::shared_ptr<engine::Sprite> CheckeredBanner() {
