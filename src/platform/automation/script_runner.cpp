@@ -61,6 +61,13 @@ void ScriptRunner::Advance() {
     }
 }
 
+// Flushed every frame, so a reader sees each line when it is printed, even from a run that is
+// killed or crashes later.
+void ScriptRunner::OnFrameEnd() {
+    Advance();
+    out_.flush();
+}
+
 void ScriptRunner::Stop(int code) {
     finished_ = true;
     exitCode_ = code;

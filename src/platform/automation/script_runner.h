@@ -48,7 +48,7 @@ public:
 
     // Runs steps until one waits; called at the end of every frame.
     void Advance();
-    void OnFrameEnd() override { Advance(); }
+    void OnFrameEnd() override;
 
     bool finished() const { return finished_; }
     int exitCode() const { return exitCode_; }

@@ -1,0 +1,87 @@
+// The game started headless on a store holding a value out of range or of the wrong kind:
+// it races to the finish with the autopilot, leaves through Next Level and races again, falls
+// back to a valid value, says so in the log and exits 0.
+
+#include "game_process.h"
+#include "support/settings_fixture.h"
+
+#include "state/keys.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using testing_support::RunGame;
+
+struct BadValue {
+    const char* name;
+    std::function<void(engine::Settings&)> store;
+    const char* logged; // empty: nothing reads the value in a race
+    // Printed at the end: what the game left in the store.
+    const char* after;
+};
+
+// Names the case in the test list.
+void PrintTo(const BadValue& value, std::ostream* out) {
+    *out << value.name;
+}
+
+// A win of level 1 on track 1 records level 2 as chosen and open.
+const char* const kWonLevelOne = "SelectedLevel = 1\nMap1UnlockedLevels = 1";
+
+const BadValue kBadValues[] = {
+    {"CarTooHigh", [](auto& s) { s.SetInt(keys::SelectedCar, 99); },
+     "SelectedCar 99 is not a car of this race; car 0 is used", kWonLevelOne},
+    {"CarNegative", [](auto& s) { s.SetInt(keys::SelectedCar, -1); },
+     "SelectedCar -1 is not a car of this race; car 0 is used", kWonLevelOne},
+    {"LevelTooHigh", [](auto& s) { s.SetInt(keys::SelectedLevel, 12); },
+     "SelectedLevel 12 is not a level of this track; level 1 is raced", kWonLevelOne},
+    // The win records nothing: the track of the progress keys is unknown.
+    {"TrackTooHigh", [](auto& s) { s.SetInt(keys::currentTrack, 42); },
+     "currentTrack 42 is not a track; track 1 is used",
+     "SelectedLevel = 0\nMap1UnlockedLevels = 0"},
+    // Only the car selection menu reads the list; it does not exist yet.
+    {"UnlockedCarsMalformed", [](auto& s) { s.SetString(keys::UnlockedCars, "x,,3"); }, "",
+     kWonLevelOne},
+    {"CoinsAsString", [](auto& s) { s.SetString(keys::Coins, "lots"); },
+     "The setting \"Coins\" is not stored as an int; its default is used.", kWonLevelOne},
+    {"LevelAsFloat", [](auto& s) { s.SetFloat(keys::SelectedLevel, 2.5f); },
+     "The setting \"SelectedLevel\" is not stored as an int; its default is used.", kWonLevelOne},
+};
+
+// Level 1 is won within 45 s of game; the win panel shows 3 s after the finish.
+const std::string kRaceTwice = "autopilot on\n"
+                               "wait 50\n"
+                               "print object YouWin active\n"
+                               "print pref SelectedLevel int\n"
+                               "print pref Map1UnlockedLevels int\n"
+                               "tap Next Level\n"
+                               "wait 1\n"
+                               "tap Race\n"
+                               "wait 50\n"
+                               "print scene\n"
+                               "print object YouWin active\n";
+
+class BadStoredValueTest : public SettingsFixture,
+                           public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(BadStoredValueTest, TheGameRacesOnValidValuesAndSaysSo) {
+    GetParam().store(Store());
+    Close();
+    const auto run = RunGame(Directory(), kRaceTwice);
+    std::string out;
+    for (const std::string& line : run.lines) {
+        out += line + "\n";
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(out, std::string("YouWin.active = true\n") + GetParam().after +
+                       "\nscene = Track1\nYouWin.active = true\n");
+    EXPECT_NE(run.log.find(GetParam().logged), std::string::npos) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadStoredValueTest, ::testing::ValuesIn(kBadValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
