@@ -1,0 +1,125 @@
+// The longest race of track 1 (level 8: three cars, every item of the level), headless on the
+// simulated clock and driven by the autopilot: game seconds per wall second through the whole
+// engine, and the same bodies stepped as a bare Box2D world for as many steps. Targets: at
+// least 2,000 times real time; the engine costs at most 1.3 times the bare steps.
+
+#include "support/allocation_counter.h"
+#include "support/game_rig.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Race power comes at 4.5 s; from here on every car's motor is driving.
+constexpr double kAllCarsDriving = 5.0;
+
+struct StepCounter : engine::System {
+    int64_t steps = 0;
+    void OnPhysicsStep(float) override { ++steps; }
+};
+
+struct Run {
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    int64_t steps = 0;
+    int64_t frames = 0;
+    long allocations = 0;
+};
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+Run RaceThroughTheEngine() {
+    bench::GameRig rig;
+    StepCounter counter;
+    rig.engine.AddSystem(counter);
+    const GameManager& manager = rig.OpenRace();
+    const double opened = rig.engine.time().time;
+    const int64_t stepsBefore = counter.steps;
+    Run run;
+    const long allocationsBefore = bench::Allocations();
+    const auto start = Clock::now();
+    while (!manager.Finished && run.frames < bench::kRaceFrameLimit) {
+        rig.Frame();
+        ++run.frames;
+    }
+    run.wallSeconds = SecondsSince(start);
+    run.allocations = bench::Allocations() - allocationsBefore;
+    run.gameSeconds = rig.engine.time().time - opened;
+    run.steps = counter.steps - stepsBefore;
+    rig.engine.RemoveSystem(counter);
+    return run;
+}
+
+// The bodies a bare step works on, counted when the bare stepping starts.
+struct WorldCensus {
+    int bodies = 0;
+    int awake = 0;
+    int contacts = 0;
+};
+
+WorldCensus Count(b2World& world) {
+    WorldCensus census;
+    census.bodies = world.GetBodyCount();
+    census.contacts = world.GetContactCount();
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        census.awake += body->IsAwake() && body->GetType() != b2_staticBody ? 1 : 0;
+    }
+    return census;
+}
+
+// The same race set up, its cars driving, then only Box2D's step: no components, no contacts
+// delivered, no transforms synced.
+double BareStepsSeconds(int64_t steps, WorldCensus& census) {
+    bench::GameRig rig;
+    rig.OpenRace();
+    while (rig.engine.time().time < kAllCarsDriving) {
+        rig.Frame();
+    }
+    b2World& world = rig.physics.box2d();
+    census = Count(world);
+    const auto start = Clock::now();
+    for (int64_t i = 0; i < steps; ++i) {
+        world.Step(engine::Time::fixedDeltaTime, engine::PhysicsWorld::kVelocityIterations,
+                   engine::PhysicsWorld::kPositionIterations);
+    }
+    return SecondsSince(start);
+}
+
+void LevelEightRace(benchmark::State& state) {
+    Run total;
+    double bareSeconds = 0;
+    WorldCensus census;
+    for (auto _ : state) {
+        const Run run = RaceThroughTheEngine();
+        const double bare = BareStepsSeconds(run.steps, census);
+        state.SetIterationTime(run.wallSeconds);
+        total.gameSeconds += run.gameSeconds;
+        total.wallSeconds += run.wallSeconds;
+        total.steps += run.steps;
+        total.frames += run.frames;
+        total.allocations += run.allocations;
+        bareSeconds += bare;
+    }
+    const double stepSeconds = static_cast<double>(total.steps) * engine::Time::fixedDeltaTime;
+    state.counters["race_game_s"] = total.gameSeconds / static_cast<double>(state.iterations());
+    state.counters["engine_x_realtime"] = total.gameSeconds / total.wallSeconds;
+    state.counters["box2d_x_realtime"] = stepSeconds / bareSeconds;
+    state.counters["engine_over_box2d"] = total.wallSeconds / bareSeconds;
+    state.counters["steps"] = static_cast<double>(total.steps / state.iterations());
+    state.counters["bodies"] = census.bodies;
+    state.counters["awake_bodies"] = census.awake;
+    state.counters["contacts"] = census.contacts;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(total.allocations) / static_cast<double>(total.frames);
+}
+BENCHMARK(LevelEightRace)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,164 @@
+// Frame time of the real race (the longest level of track 1, the autopilot driving) drawn at
+// 1280×720 by SDL's software and OpenGL renderers, measured mid-race with the track's items in
+// view; run it under Xvfb or on a desktop. Targets: p99 at most 8 ms with the software
+// renderer; no allocation in a steady frame.
+
+#include "support/allocation_counter.h"
+#include "support/game_rig.h"
+#include "support/timings.h"
+
+#include "platform/device/screen_capture.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas_renderer.h"
+#include "platform/window/presenter.h"
+#include "platform/window/window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kMidRace = 30; // game seconds: the cars are racing among the items
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 600;
+
+// Notes when the frame's drawing reaches it, so the systems between two marks can be timed.
+struct Mark : engine::System {
+    std::chrono::steady_clock::time_point at;
+    void OnDraw(float) override { at = std::chrono::steady_clock::now(); }
+};
+
+// The window's drawing systems on the rig's engine, as the game attaches them, with marks
+// between them that split each frame's drawing into world, UI and present.
+class Drawing {
+public:
+    Drawing(bench::GameRig& rig, engine::Window& window)
+        : renderer(rig.engine, window.renderer()), engine_(rig.engine),
+          canvas_(rig.ui, window.renderer()), presenter_(window, capture_) {
+        for (engine::System* system : Systems()) {
+            engine_.AddSystem(*system);
+        }
+    }
+    ~Drawing() {
+        for (engine::System* system : Systems()) {
+            engine_.RemoveSystem(*system);
+        }
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    // Adds the last frame's parts to the totals.
+    void Split() {
+        world += marks_[1].at - marks_[0].at;
+        ui += marks_[2].at - marks_[1].at;
+        present += marks_[3].at - marks_[2].at;
+    }
+
+    engine::Renderer renderer;
+    std::chrono::duration<double> world{};
+    std::chrono::duration<double> ui{};
+    std::chrono::duration<double> present{};
+
+private:
+    std::array<engine::System*, 7> Systems() {
+        return {&marks_[0], &renderer, &marks_[1], &canvas_, &marks_[2], &presenter_, &marks_[3]};
+    }
+
+    engine::Engine& engine_;
+    engine::CanvasRenderer canvas_;
+    engine::ScreenCapture capture_;
+    engine::Presenter presenter_;
+    std::array<Mark, 4> marks_;
+};
+
+double MeanMilliseconds(std::chrono::duration<double> total, size_t frames) {
+    return total.count() * bench::kMillisecondsPerSecond / static_cast<double>(frames);
+}
+
+// How the frame reaches the screen; `framebufferAcceleration` "0" has the software renderer
+// present straight to X11 rather than through an OpenGL texture, none leaves SDL's default (the
+// texture).
+struct Display {
+    const char* driver;
+    const char* framebufferAcceleration = nullptr;
+};
+
+std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, Display display) {
+    const char* driver = display.driver;
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return nullptr;
+    }
+    setenv("SDL_RENDER_DRIVER", driver, 1);
+    if (display.framebufferAcceleration != nullptr) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, display.framebufferAcceleration);
+    } else {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+    std::string error;
+    // No vsync: the frame's own cost is measured, not the wait for the display.
+    auto window = engine::Window::Open({"Race frame bench", kWidth, kHeight, false, driver}, error);
+    if (window == nullptr || window->RendererName() != driver) {
+        state.SkipWithError(std::string("no renderer ").append(driver).c_str());
+        return nullptr;
+    }
+    return window;
+}
+
+void RaceFrame(benchmark::State& state, Display display) {
+    const auto window = OpenWindow(state, display);
+    if (window == nullptr) {
+        return;
+    }
+    bench::GameRig rig;
+    const GameManager& manager = rig.OpenRace();
+    while (rig.engine.time().time < kMidRace) {
+        rig.Frame(); // undrawn: the race plays the same, only sooner
+    }
+    Drawing drawing(rig, *window);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        rig.Frame(); // fills the caches of shapes, textures and glyphs
+    }
+    bench::Timings frames(kMeasuredFrames);
+    const long before = bench::Allocations();
+    int allocatingFrames = 0; // a race event (a hit, a burst, an item in view) or a steady leak
+    for (auto _ : state) {
+        for (int i = 0; i < kMeasuredFrames && !manager.Finished; ++i) {
+            const long frameStart = bench::Allocations();
+            frames.Time([&] { rig.Frame(); });
+            drawing.Split();
+            allocatingFrames += bench::Allocations() != frameStart ? 1 : 0;
+        }
+    }
+    const long allocations = bench::Allocations() - before;
+    state.counters["allocating_frames"] = allocatingFrames;
+    state.counters["frames"] = static_cast<double>(frames.count());
+    state.counters["median_ms"] = frames.Percentile(0.5) * bench::kMillisecondsPerSecond;
+    state.counters["p99_ms"] = frames.Percentile(0.99) * bench::kMillisecondsPerSecond;
+    state.counters["longest_ms"] = frames.Percentile(1) * bench::kMillisecondsPerSecond;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames.count());
+    state.counters["world_ms"] = MeanMilliseconds(drawing.world, frames.count());
+    state.counters["ui_ms"] = MeanMilliseconds(drawing.ui, frames.count());
+    state.counters["present_ms"] = MeanMilliseconds(drawing.present, frames.count());
+    state.counters["drawn"] = drawing.renderer.drawnItems();
+    state.counters["triangles"] = drawing.renderer.triangles();
+}
+BENCHMARK_CAPTURE(RaceFrame, software, Display{"software"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RaceFrame, software_x11_present, Display{"software", "0"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RaceFrame, opengl, Display{"opengl"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// A settings store in a fresh directory on the real file system (not a memory store), so a
+// write pays the sync a player's device pays; removed with the directory.
+
+#include "platform/settings/settings.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace bench {
+
+class ScratchStore {
+public:
+    ScratchStore() {
+        namespace fs = std::filesystem;
+        std::string pattern = fs::temp_directory_path() / "velmora-bench-XXXXXX";
+        directory_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+        settings_.emplace(directory_ / "settings.db");
+    }
+    ~ScratchStore() {
+        settings_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
+    ScratchStore(const ScratchStore&) = delete;
+    ScratchStore& operator=(const ScratchStore&) = delete;
+
+    engine::Settings& operator*() { return *settings_; }
+
+private:
+    std::filesystem::path directory_;
+    std::optional<engine::Settings> settings_;
+};
+
+} // namespace bench
