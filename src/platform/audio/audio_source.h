@@ -40,14 +40,25 @@ public:
     // The audio system reports the end of a clip that does not loop.
     void Finished() { playing_ = false; }
 
+    // Every enabled source on an active object, in the order they came alive: what the audio
+    // system plays, without walking the scene each frame.
+    static const std::vector<AudioSource*>& Live() { return LiveList(); }
+
 protected:
     void Awake() override {
         if (playOnAwake) {
             Play();
         }
     }
+    void OnEnable() override { LiveList().push_back(this); }
+    void OnDisable() override { std::erase(LiveList(), this); }
 
 private:
+    static std::vector<AudioSource*>& LiveList() {
+        static std::vector<AudioSource*> live;
+        return live;
+    }
+
     bool playing_ = false;
     int playCount_ = 0;
 };

@@ -40,10 +40,14 @@ void AudioSystem::Sync() {
     for (Voice& v : voices_) {
         v.seen = false;
     }
-    engine_.FindAny([this](SceneObject& object) {
-        Visit(object);
-        return false;
-    });
+    for (AudioSource* source : AudioSource::Live()) {
+        if (&source->engine() != &engine_) {
+            continue; // a test may run two engines side by side
+        }
+        Voice& voice = VoiceFor(*source);
+        voice.seen = true;
+        Update(voice, *source);
+    }
     for (size_t i = 0; i < voices_.size();) {
         Voice& v = voices_[i];
         if (!v.seen) {
@@ -58,20 +62,6 @@ void AudioSystem::Sync() {
             continue;
         }
         ++i;
-    }
-}
-
-void AudioSystem::Visit(SceneObject& object) {
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    for (int i = 0; i < object.ComponentCount(); ++i) {
-        auto* source = dynamic_cast<AudioSource*>(&object.ComponentAt(i));
-        if (source != nullptr && source->enabled()) {
-            Voice& voice = VoiceFor(*source);
-            voice.seen = true;
-            Update(voice, *source);
-        }
     }
 }
 

@@ -17,7 +17,6 @@ namespace engine {
 class AudioSource;
 struct AudioClip;
 class Engine;
-class SceneObject;
 
 class AudioSystem : public System {
 public:
@@ -56,7 +55,6 @@ private:
         unsigned al = 0;
     };
 
-    void Visit(SceneObject& object);
     void Update(Voice& voice, AudioSource& source);
     void Start(Voice& voice, AudioSource& source);
     void Silence(Voice& voice);
