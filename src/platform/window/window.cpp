@@ -10,6 +10,9 @@ void SetHints(const WindowSettings& settings) {
     // Touches are routed as touches; the mouse events SDL makes up from them are ignored.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, settings.vsync ? "1" : "0");
+    // The software renderer presents straight to the window rather than through an OpenGL
+    // texture, which would load a GL driver (tens of megabytes) just to show its pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!settings.renderDriver.empty()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, settings.renderDriver.c_str());
     }
