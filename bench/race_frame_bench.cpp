@@ -82,26 +82,12 @@ double MeanMilliseconds(std::chrono::duration<double> total, size_t frames) {
     return total.count() * bench::kMillisecondsPerSecond / static_cast<double>(frames);
 }
 
-// How the frame reaches the screen; `framebufferAcceleration` "0" has the software renderer
-// present straight to X11 rather than through an OpenGL texture, none leaves SDL's default (the
-// texture).
-struct Display {
-    const char* driver;
-    const char* framebufferAcceleration = nullptr;
-};
-
-std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, Display display) {
-    const char* driver = display.driver;
+std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, const char* driver) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no display: run under xvfb-run");
         return nullptr;
     }
     setenv("SDL_RENDER_DRIVER", driver, 1);
-    if (display.framebufferAcceleration != nullptr) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, display.framebufferAcceleration);
-    } else {
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    }
     std::string error;
     // No vsync: the frame's own cost is measured, not the wait for the display.
     auto window = engine::Window::Open({"Race frame bench", kWidth, kHeight, false, driver}, error);
@@ -112,8 +98,8 @@ std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, Display disp
     return window;
 }
 
-void RaceFrame(benchmark::State& state, Display display) {
-    const auto window = OpenWindow(state, display);
+void RaceFrame(benchmark::State& state, const char* driver) {
+    const auto window = OpenWindow(state, driver);
     if (window == nullptr) {
         return;
     }
@@ -151,14 +137,7 @@ void RaceFrame(benchmark::State& state, Display display) {
     state.counters["drawn"] = drawing.renderer.drawnItems();
     state.counters["triangles"] = drawing.renderer.triangles();
 }
-BENCHMARK_CAPTURE(RaceFrame, software, Display{"software"})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RaceFrame, software_x11_present, Display{"software", "0"})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RaceFrame, opengl, Display{"opengl"})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RaceFrame, software, "software")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RaceFrame, opengl, "opengl")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
