@@ -27,7 +27,7 @@ constexpr int kLevelsPerTrackSeed = 100;
 class AllLevelsTest : public RaceFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AllLevelsTest, TheAutopilotWinsEveryLevelInTime) {
-    const scenes::TrackSpec& track = scenes::TrackFor(GetParam());
+    const scenes::TrackInfo& track = scenes::TrackFor(GetParam());
     const auto& bounds = track.Nigh_Mode ? kNightBounds : kDayBounds;
     const int cars = static_cast<int>(scenes::CarTable().size());
     for (int level = 0; level < scenes::kLevelsPerTrack; ++level) {

@@ -24,9 +24,9 @@ TEST_F(CarTemplatesTest, EveryCarHasEveryPartInItsRole) {
     ASSERT_GE(scenes::CarTable().size(), 6u);
     scenes::RegisterCarTemplates(h.engine.resources());
     for (size_t i = 0; i < scenes::CarTable().size(); ++i) {
-        const scenes::CarSpec& spec = scenes::CarTable()[i];
-        SCOPED_TRACE(spec.name);
-        ASSERT_NE(h.engine.resources().LoadTemplate(spec.name), nullptr);
+        const scenes::CarModel& model = scenes::CarTable()[i];
+        SCOPED_TRACE(model.name);
+        ASSERT_NE(h.engine.resources().LoadTemplate(model.name), nullptr);
         SceneObject& root = Spawned(static_cast<int>(i));
         auto* setting = root.GetComponent<Setting_AiCar>();
         ASSERT_NE(setting, nullptr);
@@ -70,11 +70,11 @@ TEST_F(CarTemplatesTest, EveryCarHasEveryPartInItsRole) {
 TEST_F(CarTemplatesTest, CarsDifferInBuildAndDrive) {
     std::set<float> masses, radii, torques;
     std::set<scenes::DrivenWheel> driven;
-    for (const scenes::CarSpec& spec : scenes::CarTable()) {
-        masses.insert(spec.bodyMass);
-        radii.insert(spec.wheelRadius);
-        torques.insert(spec.motorTorque);
-        driven.insert(spec.driven);
+    for (const scenes::CarModel& model : scenes::CarTable()) {
+        masses.insert(model.bodyMass);
+        radii.insert(model.wheelRadius);
+        torques.insert(model.motorTorque);
+        driven.insert(model.driven);
     }
     EXPECT_EQ(masses.size(), scenes::CarTable().size());
     EXPECT_EQ(radii.size(), scenes::CarTable().size());

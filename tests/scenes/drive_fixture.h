@@ -28,9 +28,9 @@ protected:
 
     // The car's wheels just above the ground at x, started with the player's race values.
     CarController& CarOnTrack(int index, float x = 0) {
-        const scenes::CarSpec& spec = scenes::CarTable()[index];
-        const float clearance = spec.wheelRadius - spec.rearWheel.y + 0.1f;
-        const engine::Template t = scenes::MakeCarTemplate(spec);
+        const scenes::CarModel& model = scenes::CarTable()[index];
+        const float clearance = model.wheelRadius - model.rearWheel.y + 0.1f;
+        const engine::Template t = scenes::MakeCarTemplate(model);
         engine::SceneObject& root =
             h.engine.Instantiate(t, {x, ground.HeightAt(x) + clearance, 0}, 0);
         CarController& car = *root.Child(0).GetComponent<CarController>();

@@ -21,7 +21,7 @@ namespace {
 
 using engine::SceneObject;
 using scenes::items::Feature;
-using scenes::items::LevelItemsSpec;
+using scenes::items::LevelLayout;
 using scenes::items::PlanLevel;
 namespace items = scenes::items;
 
@@ -34,7 +34,7 @@ constexpr uint32_t kNightSeeds = 100;
 // Box2D turns a body at most a quarter turn per 50 Hz step.
 constexpr float kWheelSpinLimit = 78.5f;
 
-LevelItemsSpec Spec(int level, bool night) {
+LevelLayout LayoutOf(int level, bool night) {
     return {level, night, kLevelStart, kFirstGoal + kGoalPerLevel * static_cast<float>(level - 1)};
 }
 
@@ -42,8 +42,8 @@ bool IsHazard(Feature f) {
     return f == Feature::Crates || f == Feature::Wreck || f == Feature::Drum;
 }
 
-float HazardShare(const LevelItemsSpec& spec) {
-    const auto plan = PlanLevel(spec);
+float HazardShare(const LevelLayout& layout) {
+    const auto plan = PlanLevel(layout);
     const auto hazards = std::count_if(
         plan.begin(), plan.end(), [](const items::Placement& p) { return IsHazard(p.feature); });
     return static_cast<float>(hazards) / static_cast<float>(plan.size());
@@ -53,16 +53,16 @@ TEST(LevelPlanTest, EveryLevelFillsItsTrackAndKeepsBoostsClearOfTheGoal) {
     for (bool night : {false, true}) {
         for (int level = 1; level <= 8; ++level) {
             SCOPED_TRACE((night ? "night " : "day ") + std::to_string(level));
-            const LevelItemsSpec spec = Spec(level, night);
-            const auto plan = PlanLevel(spec);
+            const LevelLayout layout = LayoutOf(level, night);
+            const auto plan = PlanLevel(layout);
             ASSERT_FALSE(plan.empty());
-            EXPECT_EQ(plan, PlanLevel(spec)) << "the same every run";
+            EXPECT_EQ(plan, PlanLevel(layout)) << "the same every run";
             float lastPad = -1e9f;
             for (const items::Placement& p : plan) {
-                EXPECT_GE(p.x, spec.startX);
-                EXPECT_LE(p.x + items::SectionLength(level), spec.goalX);
+                EXPECT_GE(p.x, layout.startX);
+                EXPECT_LE(p.x + items::SectionLength(level), layout.goalX);
                 if (p.feature == Feature::BoostPad) {
-                    EXPECT_GE(spec.goalX - p.x, items::kBoostReach);
+                    EXPECT_GE(layout.goalX - p.x, items::kBoostReach);
                     EXPECT_GT(p.x - lastPad, items::kBoostReach / 2);
                     lastPad = p.x;
                 }
@@ -73,15 +73,15 @@ TEST(LevelPlanTest, EveryLevelFillsItsTrackAndKeepsBoostsClearOfTheGoal) {
 
 TEST(LevelPlanTest, LaterLevelsAreHarderAndNightsDifferFromDays) {
     for (bool night : {false, true}) {
-        EXPECT_GT(HazardShare(Spec(8, night)), HazardShare(Spec(1, night)) + 0.15f);
+        EXPECT_GT(HazardShare(LayoutOf(8, night)), HazardShare(LayoutOf(1, night)) + 0.15f);
         EXPECT_LT(items::SectionLength(8), items::SectionLength(1));
     }
     std::map<Feature, int> day, night;
     for (int level = 1; level <= 8; ++level) {
-        for (const auto& p : PlanLevel(Spec(level, false))) {
+        for (const auto& p : PlanLevel(LayoutOf(level, false))) {
             ++day[p.feature];
         }
-        for (const auto& p : PlanLevel(Spec(level, true))) {
+        for (const auto& p : PlanLevel(LayoutOf(level, true))) {
             ++night[p.feature];
         }
     }
@@ -93,30 +93,31 @@ TEST(LevelPlanTest, LaterLevelsAreHarderAndNightsDifferFromDays) {
 // Placed into real ground: everything sits on or above it, pads hand back drivable values.
 class LevelItemsTest : public testing_support::DriveFixture {
 protected:
-    scenes::HeightProfile Hills(const LevelItemsSpec& spec) {
+    scenes::HeightProfile Hills(const LevelLayout& layout) {
         scenes::RollingHills hills;
-        hills.seed = static_cast<uint32_t>(spec.level) + (spec.night ? kNightSeeds : 0);
-        hills.length = spec.goalX + kRunOut - hills.startX;
+        hills.seed = static_cast<uint32_t>(layout.level) + (layout.night ? kNightSeeds : 0);
+        hills.length = layout.goalX + kRunOut - hills.startX;
         for (scenes::HillWave& wave : hills.waves) {
-            wave.amplitude *= 1 + 0.12f * static_cast<float>(spec.level - 1);
+            wave.amplitude *= 1 + 0.12f * static_cast<float>(layout.level - 1);
         }
         return scenes::MakeRollingHills(hills);
     }
-    SceneObject& Content(const LevelItemsSpec& spec) {
-        Terrain(Hills(spec));
-        return h.engine.Instantiate(
-            {"Content",
-             [this, spec](SceneObject& root) {
-                 items::PlaceLevelItems(root, spec, [this](float x) { return ground.HeightAt(x); });
-             }},
-            {}, 0);
+    SceneObject& Content(const LevelLayout& layout) {
+        Terrain(Hills(layout));
+        return h.engine.Instantiate({"Content",
+                                     [this, layout](SceneObject& root) {
+                                         items::PlaceLevelItems(root, layout, [this](float x) {
+                                             return ground.HeightAt(x);
+                                         });
+                                     }},
+                                    {}, 0);
     }
 };
 
 TEST_F(LevelItemsTest, ItemsStandOnTheGroundAndDayAndNightLookDifferent) {
     std::map<std::string, int> names[2];
     for (bool night : {false, true}) {
-        SceneObject& content = Content(Spec(8, night));
+        SceneObject& content = Content(LayoutOf(8, night));
         float lowestSlack = 1e9f;
         for (int i = 0; i < content.ChildCount(); ++i) {
             const SceneObject& item = content.Child(i);
@@ -139,11 +140,11 @@ TEST_F(LevelItemsTest, ItemsStandOnTheGroundAndDayAndNightLookDifferent) {
 
 TEST_F(LevelItemsTest, BoostPadsKeepTheCarWithinWhatItsWheelsCanTurn) {
     float smallestWheel = 1e9f;
-    for (const scenes::CarSpec& car : scenes::CarTable()) {
+    for (const scenes::CarModel& car : scenes::CarTable()) {
         smallestWheel = std::min(smallestWheel, car.wheelRadius);
     }
     for (int level = 1; level <= 8; ++level) {
-        SceneObject& content = Content(Spec(level, false));
+        SceneObject& content = Content(LayoutOf(level, false));
         for (int i = 0; i < content.ChildCount(); ++i) {
             if (const auto* pad = content.Child(i).GetComponent<Booster_Controller>()) {
                 EXPECT_LT(pad->MaxSpeed, kWheelSpinLimit * smallestWheel * 0.8f);
@@ -165,8 +166,8 @@ TEST_F(LevelItemsTest, ACarHoldingTheGasGetsThroughEveryLevel) {
     for (int level = 1; level <= 8; ++level)
         for (bool night : {false, true}) {
             SCOPED_TRACE((night ? "night " : "day ") + std::to_string(level));
-            const LevelItemsSpec spec = Spec(level, night);
-            SceneObject& content = Content(spec);
+            const LevelLayout layout = LayoutOf(level, night);
+            SceneObject& content = Content(layout);
             SceneObject& startObject = h.engine.activeScene().CreateObject("Start");
             startObject.SetActive(false);
             StartPoint& start = startObject.AddComponent<StartPoint>();
@@ -176,9 +177,9 @@ TEST_F(LevelItemsTest, ACarHoldingTheGasGetsThroughEveryLevel) {
             start.isRace = true;
             start.IsRacePress = true;
             car.Acceleration();
-            const auto seconds =
-                SecondsUntil([&car, &spec] { return car.gameObject().Position().x > spec.goalX; },
-                             kSecondsPerMetre * spec.goalX);
+            const auto seconds = SecondsUntil(
+                [&car, &layout] { return car.gameObject().Position().x > layout.goalX; },
+                kSecondsPerMetre * layout.goalX);
             EXPECT_TRUE(seconds.has_value()) << "stuck at x = " << car.gameObject().Position().x;
             h.engine.time().timeScale = 1;
             h.engine.Destroy(car.gameObject().root());

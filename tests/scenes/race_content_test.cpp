@@ -56,7 +56,7 @@ TEST_F(RaceContentTest, EveryLevelHasGroundPastTheGoalAndTheFinishAtItsDistance)
 
 TEST_F(RaceContentTest, EachTrackCreatesTheChosenLevelOfItsSet) {
     Store().SetInt(keys::SelectedLevel, 5);
-    for (const scenes::TrackSpec& track : scenes::TrackTable()) {
+    for (const scenes::TrackInfo& track : scenes::TrackTable()) {
         Open(std::string(track.scene));
         EXPECT_TRUE(Find(Active_Level::ContentName(track.Nigh_Mode, 5))) << track.scene;
         EXPECT_EQ(h.engine.scenes().ActiveSceneName(), track.scene);

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(RaceCountdownTest, OnlyTheNightTracksCountDown) {
-    for (const scenes::TrackSpec& track : scenes::TrackTable()) {
+    for (const scenes::TrackInfo& track : scenes::TrackTable()) {
         EXPECT_EQ(track.countdown, track.Nigh_Mode) << track.scene;
     }
     ASSERT_TRUE(StartSound_Controller::instance);

@@ -27,7 +27,7 @@ float Extreme(const std::vector<engine::Vec2>& points, bool right) {
 
 } // namespace
 
-std::shared_ptr<const engine::Sprite> CarBodySprite(const CarSpec& car) {
+std::shared_ptr<const engine::Sprite> CarBodySprite(const CarModel& car) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = car.name;
     sprite->shapes.push_back(art::Polygon(car.cabin, kGlass, kOutline, kOutlineWidth));
@@ -43,7 +43,7 @@ std::shared_ptr<const engine::Sprite> CarBodySprite(const CarSpec& car) {
     return sprite;
 }
 
-std::shared_ptr<const engine::Sprite> WheelSprite(const CarSpec& car) {
+std::shared_ptr<const engine::Sprite> WheelSprite(const CarModel& car) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = car.name + " wheel";
     sprite->shapes.push_back(art::Circle({}, car.wheelRadius, kTyre, kOutline, kOutlineWidth));
@@ -52,7 +52,7 @@ std::shared_ptr<const engine::Sprite> WheelSprite(const CarSpec& car) {
     return sprite;
 }
 
-std::shared_ptr<const engine::Sprite> DriverSprite(const CarSpec& car) {
+std::shared_ptr<const engine::Sprite> DriverSprite(const CarModel& car) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = car.name + " driver";
     const float headRadius = 0.17f;

@@ -11,8 +11,8 @@
 
 namespace scenes {
 
-std::shared_ptr<const engine::Sprite> CarBodySprite(const CarSpec& car);
-std::shared_ptr<const engine::Sprite> WheelSprite(const CarSpec& car);
-std::shared_ptr<const engine::Sprite> DriverSprite(const CarSpec& car);
+std::shared_ptr<const engine::Sprite> CarBodySprite(const CarModel& car);
+std::shared_ptr<const engine::Sprite> WheelSprite(const CarModel& car);
+std::shared_ptr<const engine::Sprite> DriverSprite(const CarModel& car);
 
 } // namespace scenes

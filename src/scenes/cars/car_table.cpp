@@ -5,8 +5,8 @@ namespace scenes {
 // Wheels: the motor turns them at most 2500 deg/s in a race (43.6 rad/s), so a radius above
 // 0.51 m is needed to reach 22 m/s; Box2D spins nothing faster than 78.5 rad/s per 50 Hz
 // step, so the smallest wheel (0.56 m) still rolls at 44 m/s, past any boost.
-std::span<const CarSpec> CarTable() {
-    static const std::vector<CarSpec> table = {
+std::span<const CarModel> CarTable() {
+    static const std::vector<CarModel> table = {
         {
             .name = "Velmora Sprinter",
             .hull = {{-1.6f, -0.4f},

@@ -14,7 +14,7 @@ namespace scenes {
 
 enum class DrivenWheel { Rear, Front };
 
-struct CarSpec {
+struct CarModel {
     std::string name;                // of the template in the engine's resources
     std::vector<engine::Vec2> hull;  // convex, counter-clockwise, at most 8 points
     std::vector<engine::Vec2> cabin; // convex, counter-clockwise, on top of the hull
@@ -33,6 +33,6 @@ struct CarSpec {
     engine::Color rim;
 };
 
-std::span<const CarSpec> CarTable();
+std::span<const CarModel> CarTable();
 
 } // namespace scenes

@@ -67,7 +67,7 @@ struct Extent {
     float left, right, bottom, top;
 };
 
-Extent Bounds(const CarSpec& car) {
+Extent Bounds(const CarModel& car) {
     Extent e{0, 0, 0, 0};
     for (const auto* outline : {&car.hull, &car.cabin}) {
         for (Vec2 p : *outline) {
@@ -81,7 +81,7 @@ Extent Bounds(const CarSpec& car) {
 
 // The hull is a child without a listed role, so it keeps the ignore-ray-cast layer whatever
 // the race start does to the listed parts.
-void AddHull(SceneObject& body, const CarSpec& car) {
+void AddHull(SceneObject& body, const CarModel& car) {
     SceneObject& hull = Part(body, "Hull");
     for (const auto* outline : {&car.hull, &car.cabin}) {
         auto& collider = hull.AddComponent<engine::PolygonCollider2D>();
@@ -91,7 +91,7 @@ void AddHull(SceneObject& body, const CarSpec& car) {
 }
 
 engine::Rigidbody2D& AddWheel(SceneObject& root, const std::string& name, Vec2 at,
-                              const CarSpec& car, SceneObject*& sprite) {
+                              const CarModel& car, SceneObject*& sprite) {
     SceneObject& wheel = Part(root, name, at);
     auto& rigidbody = wheel.AddComponent<engine::Rigidbody2D>();
     rigidbody.SetMass(car.wheelMass);
@@ -103,7 +103,7 @@ engine::Rigidbody2D& AddWheel(SceneObject& root, const std::string& name, Vec2 a
 }
 
 engine::WheelJoint2D& Join(SceneObject& body, engine::Rigidbody2D& wheel, Vec2 at,
-                           const CarSpec& car) {
+                           const CarModel& car) {
     auto& joint = body.AddComponent<engine::WheelJoint2D>();
     joint.connectedBody = wheel;
     joint.anchor = at;
@@ -121,7 +121,7 @@ void AddEngineSound(SceneObject& body) {
     sound.playOnAwake = true;
 }
 
-void Build(SceneObject& root, const CarSpec& car) {
+void Build(SceneObject& root, const CarModel& car) {
     const Extent extent = Bounds(car);
     const bool frontDriven = car.driven == DrivenWheel::Front;
     const Vec2 drivenAt = frontDriven ? car.frontWheel : car.rearWheel;
@@ -183,12 +183,12 @@ void Build(SceneObject& root, const CarSpec& car) {
 
 } // namespace
 
-engine::Template MakeCarTemplate(const CarSpec& car) {
+engine::Template MakeCarTemplate(const CarModel& car) {
     return {car.name, [&car](SceneObject& root) { Build(root, car); }};
 }
 
 void RegisterCarTemplates(engine::Resources& resources) {
-    for (const CarSpec& car : CarTable()) {
+    for (const CarModel& car : CarTable()) {
         resources.AddTemplate(MakeCarTemplate(car));
     }
 }

@@ -13,7 +13,7 @@ namespace scenes {
 inline constexpr const char* kCarTag = "Car";
 inline constexpr const char* kPickupTag = "CoinTrigger";
 
-engine::Template MakeCarTemplate(const CarSpec& car);
+engine::Template MakeCarTemplate(const CarModel& car);
 void RegisterCarTemplates(engine::Resources& resources);
 
 } // namespace scenes

@@ -40,8 +40,8 @@ BoostValues BoostFor(int level) {
 
 class Placer {
 public:
-    Placer(SceneObject& content, const LevelItemsSpec& spec, const GroundHeight& groundAt)
-        : content_(content), level_(std::clamp(spec.level, 1, 8)), groundAt_(groundAt) {}
+    Placer(SceneObject& content, const LevelLayout& layout, const GroundHeight& groundAt)
+        : content_(content), level_(std::clamp(layout.level, 1, 8)), groundAt_(groundAt) {}
 
     void Place(const Placement& p) {
         switch (p.feature) {
@@ -195,16 +195,16 @@ private:
 
 } // namespace
 
-void PlaceLevelItems(SceneObject& content, const LevelItemsSpec& spec,
+void PlaceLevelItems(SceneObject& content, const LevelLayout& layout,
                      const GroundHeight& groundAt) {
-    Placer placer(content, spec, groundAt);
-    for (const Placement& p : PlanLevel(spec)) {
+    Placer placer(content, layout, groundAt);
+    for (const Placement& p : PlanLevel(layout)) {
         placer.Place(p);
     }
     int index = 0;
-    for (float x = spec.startX - kDecorationMargin; x < spec.goalX + kDecorationMargin;
+    for (float x = layout.startX - kDecorationMargin; x < layout.goalX + kDecorationMargin;
          x += kDecorationSpacing) {
-        placer.Decorate(x, spec.night, index++);
+        placer.Decorate(x, layout.night, index++);
     }
 }
 

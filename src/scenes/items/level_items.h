@@ -14,7 +14,7 @@ namespace scenes::items {
 
 using GroundHeight = std::function<float(float x)>;
 
-void PlaceLevelItems(engine::SceneObject& content, const LevelItemsSpec& spec,
+void PlaceLevelItems(engine::SceneObject& content, const LevelLayout& layout,
                      const GroundHeight& groundAt);
 
 } // namespace scenes::items

@@ -53,17 +53,17 @@ float SectionLength(int level) {
     return kLongestSection - kShorterPerLevel * static_cast<float>(std::clamp(level, 1, 8));
 }
 
-std::vector<Placement> PlanLevel(const LevelItemsSpec& spec) {
-    const int level = std::clamp(spec.level, 1, 8);
-    const Mix& mix = spec.night ? kNight : kDay;
-    uint32_t random = static_cast<uint32_t>(level) * 7919u + (spec.night ? kNightSeed : 0) + 1;
+std::vector<Placement> PlanLevel(const LevelLayout& layout) {
+    const int level = std::clamp(layout.level, 1, 8);
+    const Mix& mix = layout.night ? kNight : kDay;
+    uint32_t random = static_cast<uint32_t>(level) * 7919u + (layout.night ? kNightSeed : 0) + 1;
     std::vector<Placement> plan;
-    float lastBoost = spec.startX - kBoostSpacing;
+    float lastBoost = layout.startX - kBoostSpacing;
     const float section = SectionLength(level);
-    for (float x = spec.startX; x + section <= spec.goalX; x += section) {
+    for (float x = layout.startX; x + section <= layout.goalX; x += section) {
         Feature feature = Pick(mix, level, random);
         if (feature == Feature::BoostPad &&
-            (x - lastBoost < kBoostSpacing || spec.goalX - x < kBoostReach)) {
+            (x - lastBoost < kBoostSpacing || layout.goalX - x < kBoostReach)) {
             feature = Feature::CoinLine;
         }
         if (feature == Feature::BoostPad) {

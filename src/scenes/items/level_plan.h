@@ -9,7 +9,7 @@
 
 namespace scenes::items {
 
-struct LevelItemsSpec {
+struct LevelLayout {
     int level = 1; // 1 to 8
     bool night = false;
     float startX = 30; // nothing stands before it: the cars start there
@@ -29,6 +29,6 @@ struct Placement {
 inline constexpr float kBoostReach = 150;
 
 float SectionLength(int level);
-std::vector<Placement> PlanLevel(const LevelItemsSpec& spec);
+std::vector<Placement> PlanLevel(const LevelLayout& layout);
 
 } // namespace scenes::items

@@ -30,7 +30,7 @@ constexpr int kFirstDropLevel = 4;
 constexpr int kSecondRampLevel = 5;
 constexpr float kItemsStartX = 30; // clear of the start, where the three cars appear
 
-struct LevelSpec {
+struct LevelChoice {
     bool night;
     int level; // 0-based
 };
@@ -53,19 +53,19 @@ void AddFeatures(HeightProfile& ground, int level, float goal) {
     }
 }
 
-HeightProfile Ground(const LevelSpec& spec) {
+HeightProfile Ground(const LevelChoice& choice) {
     RollingHills hills;
-    hills.seed = static_cast<uint32_t>(spec.level) + 1 + (spec.night ? kNightSeeds : 0);
+    hills.seed = static_cast<uint32_t>(choice.level) + 1 + (choice.night ? kNightSeeds : 0);
     hills.startX = kTrackStartX;
     const float goal =
-        static_cast<float>(DistancesFor(spec.night)[static_cast<size_t>(spec.level)]);
+        static_cast<float>(DistancesFor(choice.night)[static_cast<size_t>(choice.level)]);
     hills.length = goal - kTrackStartX + kRunOut;
-    const float grow = 1 + kHillsGrowPerLevel * static_cast<float>(spec.level);
+    const float grow = 1 + kHillsGrowPerLevel * static_cast<float>(choice.level);
     for (HillWave& wave : hills.waves) {
         wave.amplitude *= grow;
     }
     HeightProfile ground = MakeRollingHills(hills);
-    AddFeatures(ground, spec.level, goal);
+    AddFeatures(ground, choice.level, goal);
     return ground;
 }
 
@@ -100,15 +100,15 @@ void AddFinishLine(engine::SceneObject& root, const HeightProfile& ground, float
 
 // The terrain builder makes its ground in the active scene; it is moved under the content so
 // that the two go together.
-void Build(engine::SceneObject& root, const LevelSpec& spec) {
-    const HeightProfile ground = Ground(spec);
+void Build(engine::SceneObject& root, const LevelChoice& choice) {
+    const HeightProfile ground = Ground(choice);
     engine::SceneObject& terrain =
-        BuildTerrain(root.engine().activeScene(), ground, LevelGroundStyle(spec.night));
+        BuildTerrain(root.engine().activeScene(), ground, LevelGroundStyle(choice.night));
     terrain.SetParent(&root);
     const float goal =
-        static_cast<float>(DistancesFor(spec.night)[static_cast<size_t>(spec.level)]);
+        static_cast<float>(DistancesFor(choice.night)[static_cast<size_t>(choice.level)]);
     AddFinishLine(root, ground, goal);
-    items::PlaceLevelItems(root, {spec.level + 1, spec.night, kItemsStartX, goal},
+    items::PlaceLevelItems(root, {choice.level + 1, choice.night, kItemsStartX, goal},
                            [&ground](float x) { return ground.HeightAt(x); });
 }
 
@@ -125,9 +125,9 @@ TerrainStyle LevelGroundStyle(bool night) {
 void RegisterLevelTemplates(engine::Resources& resources) {
     for (bool night : {false, true}) {
         for (int level = 0; level < kLevelsPerTrack; ++level) {
-            const LevelSpec spec{night, level};
+            const LevelChoice choice{night, level};
             resources.AddTemplate({Active_Level::ContentName(night, level),
-                                   [spec](engine::SceneObject& root) { Build(root, spec); }});
+                                   [choice](engine::SceneObject& root) { Build(root, choice); }});
         }
     }
 }

@@ -15,10 +15,10 @@ class StartPoint;
 
 namespace scenes {
 
-struct TrackSpec;
+struct TrackInfo;
 
 struct RaceParts {
-    const TrackSpec& track;
+    const TrackInfo& track;
     engine::Resources& resources;
     StartPoint& start;
     GameManager& manager;

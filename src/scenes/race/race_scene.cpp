@@ -57,7 +57,7 @@ void Clouds(engine::SceneObject& eye, const art::Palette& palette) {
     scroll.meshRenderer = quad;
 }
 
-void Sky(engine::Scene& scene, const TrackSpec& track) {
+void Sky(engine::Scene& scene, const TrackInfo& track) {
     const art::Palette& palette = art::PaletteFor(track.theme, track.Nigh_Mode);
     engine::SceneObject& eye = scene.CreateObject("Main Camera");
     eye.tag = engine::kMainCameraTag;
@@ -87,7 +87,7 @@ StartPoint& AddStartPoint(engine::Scene& scene) {
     engine::SceneObject& o = scene.CreateObject("StartPoint");
     o.localPosition = {0, kStartHeight, 0};
     auto& start = o.AddComponent<StartPoint>();
-    for (const CarSpec& car : CarTable()) {
+    for (const CarModel& car : CarTable()) {
         start.cars.push_back(MakeCarTemplate(car));
     }
     return start;
@@ -108,7 +108,7 @@ GameManager& AddManager(engine::Scene& scene, StartPoint& start,
     return manager;
 }
 
-Active_Level& AddLevel(engine::Scene& scene, const TrackSpec& track, GameManager& manager,
+Active_Level& AddLevel(engine::Scene& scene, const TrackInfo& track, GameManager& manager,
                        const engine::Resources& resources) {
     engine::SceneObject& o = scene.CreateObject("Active_Level");
     auto& level = o.AddComponent<Active_Level>();
@@ -125,7 +125,7 @@ Active_Level& AddLevel(engine::Scene& scene, const TrackSpec& track, GameManager
     return level;
 }
 
-void PaintGround(engine::Scene& scene, const TrackSpec& track) {
+void PaintGround(engine::Scene& scene, const TrackInfo& track) {
     const TerrainStyle from = LevelGroundStyle(track.Nigh_Mode);
     const art::Palette& to = art::PaletteFor(track.theme, track.Nigh_Mode);
     auto& paint = scene.CreateObject("Ground Paint").AddComponent<GroundPaint>();
@@ -135,7 +135,7 @@ void PaintGround(engine::Scene& scene, const TrackSpec& track) {
     paint.earthTo = to.groundBody;
 }
 
-void BuildRace(engine::Scene& scene, const TrackSpec& track, engine::Resources& resources) {
+void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& resources) {
     Sky(scene, track);
     PaintGround(scene, track);
     StartPoint& start = AddStartPoint(scene);
@@ -167,7 +167,7 @@ std::shared_ptr<const engine::AudioClip> ClipNamed(const engine::Resources& reso
 void RegisterRaceContent(engine::Engine& engine) {
     RegisterLevelTemplates(engine.resources());
     engine::Resources& resources = engine.resources();
-    for (const TrackSpec& track : TrackTable()) {
+    for (const TrackInfo& track : TrackTable()) {
         engine.scenes().Add(std::string(track.scene), [&track, &resources](engine::Scene& scene) {
             BuildRace(scene, track, resources);
         });

@@ -12,7 +12,7 @@ using art::Theme;
 
 // The countdown's lights and fire read best against a night sky, so it plays on the night
 // tracks.
-const std::array<TrackSpec, 6> kTracks{{
+const std::array<TrackInfo, 6> kTracks{{
     {1, "Track1", Theme::Countryside, false, kDayDistances, false},
     {2, "Track2", Theme::Desert, false, kDayDistances, false},
     {3, "Track3", Theme::Snow, false, kDayDistances, false},
@@ -23,12 +23,12 @@ const std::array<TrackSpec, 6> kTracks{{
 
 } // namespace
 
-std::span<const TrackSpec> TrackTable() {
+std::span<const TrackInfo> TrackTable() {
     return kTracks;
 }
 
-const TrackSpec& TrackFor(int number) {
-    for (const TrackSpec& track : kTracks) {
+const TrackInfo& TrackFor(int number) {
+    for (const TrackInfo& track : kTracks) {
         if (track.number == number) {
             return track;
         }

@@ -12,7 +12,7 @@
 
 namespace scenes {
 
-struct TrackSpec {
+struct TrackInfo {
     int number; // "currentTrack", 1 to 6
     std::string_view scene;
     art::Theme theme;
@@ -21,8 +21,8 @@ struct TrackSpec {
     bool countdown;
 };
 
-std::span<const TrackSpec> TrackTable();
+std::span<const TrackInfo> TrackTable();
 // The track of a "currentTrack" value; track 1 for a value outside the table.
-const TrackSpec& TrackFor(int number);
+const TrackInfo& TrackFor(int number);
 
 } // namespace scenes
