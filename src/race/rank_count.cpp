@@ -1,6 +1,7 @@
 #include "race/rank_count.h"
 
 #include "track/levelcomplete_controller.h"
+#include "vehicle/car_tags.h"
 
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider2d.h"
@@ -15,8 +16,9 @@ struct Finisher {
 };
 
 // In the order the tags are tested.
-constexpr Finisher kFinishers[] = {
-    {"CoinTrigger2", "John"}, {"CoinTrigger1", "Smith"}, {"CoinTrigger", "You"}};
+constexpr Finisher kFinishers[] = {{car_tags::kOpponent2Pickup, "John"},
+                                   {car_tags::kOpponent1Pickup, "Smith"},
+                                   {car_tags::kPlayerPickup, "You"}};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "race/random_index.h"
 #include "state/keys.h"
 #include "track/bubble_load.h"
+#include "vehicle/car_tags.h"
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -11,11 +12,7 @@
 
 #include <string>
 
-namespace {
-
-constexpr std::string_view kOpponentLayer = "IgnoreRaycast1";
-
-} // namespace
+namespace {} // namespace
 
 // A stored car number outside the table would index past it: the first car stands in.
 int StartPoint::SelectedCar() const {
@@ -50,7 +47,7 @@ engine::SceneObject& StartPoint::SpawnOpponent(float ahead, const Marks& marks) 
     engine::SceneObject& root = engine().Instantiate(car, {at.x + ahead, at.y, 0}, self.Rotation());
     if (auto* setting = root.GetComponent<Setting_AiCar>()) {
         setting->OnCheckChangeTag(marks.body, marks.coin);
-        setting->OnCheckChangeLayer(kOpponentLayer);
+        setting->OnCheckChangeLayer(kOpponentLayerName);
         setting->OnCheckChangeLayerOrder(marks.bodyOrder, marks.wheelOrder, marks.wheelOrder);
     }
     return root;
@@ -58,14 +55,15 @@ engine::SceneObject& StartPoint::SpawnOpponent(float ahead, const Marks& marks) 
 
 engine::Sequence StartPoint::LoadAiCarsForAbTest() {
     co_await engine::Seconds{kFirstOpponentDelay};
-    engine::SceneObject& first = SpawnOpponent(kFirstOpponentAhead, {"Car1", "CoinTrigger1", 6, 8});
+    engine::SceneObject& first = SpawnOpponent(
+        kFirstOpponentAhead, {car_tags::kOpponent1Body, car_tags::kOpponent1Pickup, 6, 8});
     Newcar = first;
     CarController1 = BodyOf(&first);
     Setting_AiCar1 = first.GetComponent<Setting_AiCar>();
 
     co_await engine::Seconds{kSecondOpponentDelay};
-    engine::SceneObject& second =
-        SpawnOpponent(kSecondOpponentAhead, {"Car2", "CoinTrigger2", 4, 5});
+    engine::SceneObject& second = SpawnOpponent(
+        kSecondOpponentAhead, {car_tags::kOpponent2Body, car_tags::kOpponent2Pickup, 4, 5});
     Newcar1 = second;
     CarController2 = BodyOf(&second);
     Setting_AiCar2 = second.GetComponent<Setting_AiCar>();

@@ -16,6 +16,8 @@
 
 class StartPoint : public engine::Component {
 public:
+    // The layer the opponents' parts move to; the project defines it with the car layers.
+    static constexpr std::string_view kOpponentLayerName = "IgnoreRaycast1";
     static constexpr float kFirstOpponentDelay = 0.5f;
     static constexpr float kSecondOpponentDelay = 0.5f;
     static constexpr float kRaceOpensDelay = 2.5f;

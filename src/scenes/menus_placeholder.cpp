@@ -2,7 +2,7 @@
 
 #include "scenes/art/palette.h"
 #include "scenes/race/track_table.h"
-#include "scenes/race/ui_kit.h"
+#include "scenes/ui_kit.h"
 #include "state/keys.h"
 
 #include "platform/core/engine.h"

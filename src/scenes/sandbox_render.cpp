@@ -1,5 +1,7 @@
 #include "scenes/sandbox_render.h"
 
+#include "vehicle/car_tags.h"
+
 #include "scenes/art/shapes.h"
 #include "scenes/art/sounds.h"
 #include "scenes/art/world_sprites.h"
@@ -138,7 +140,7 @@ engine::ParticleSystem& Effect(SceneObject& parent, const char* name, Vec2 at,
 
 DemoDriver& Car(engine::Scene& scene, const art::Palette& palette, const art::Sounds& sounds) {
     SceneObject& car = scene.CreateObject("Demo Car");
-    car.tag = "Car";
+    car.tag = car_tags::kPlayerBody;
     car.localPosition = {0, GroundHeight(0) + 1, 0};
     auto& body = car.AddComponent<engine::SpriteRenderer>();
     body.sprite = art::CarBodySprite({220, 52, 48, 255});

@@ -4,6 +4,7 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/sandbox_render.h"
 #include "scenes/sandbox_render_demo.h"
+#include "scenes/ui_kit.h"
 
 #include "platform/input/control_bindings.h"
 #include "platform/ui/canvas.h"
@@ -12,50 +13,17 @@ namespace scenes {
 namespace {
 
 using engine::SceneObject;
-using engine::Vec2;
 
-constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1};
-constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
-
-SceneObject& Place(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& o = parent.AddChild(std::move(name));
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return o;
-}
-
-SceneObject& Stretch(SceneObject& parent, std::string name) {
-    SceneObject& o = parent.AddChild(std::move(name));
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {};
-    return o;
-}
-
-engine::Image& Panel(SceneObject& o, engine::Color color, float radius) {
-    auto& image = o.AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    return image;
-}
-
-engine::Text& Label(SceneObject& o, std::string text, float size, bool bold = true) {
-    auto& label = o.AddComponent<engine::Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.bold = bold;
-    label.color = art::hud::kText;
-    label.shadowColor = art::hud::kShadow;
-    return label;
-}
-
-engine::Button& Control(SceneObject& o, std::shared_ptr<const engine::Sprite> sprite) {
-    o.AddComponent<engine::Image>().sprite = std::move(sprite);
-    return o.AddComponent<engine::Button>();
-}
+using ui::Fill;
+using ui::kBottomLeft;
+using ui::kBottomRight;
+using ui::kCentre;
+using ui::kTop;
+using ui::kTopLeft;
+using ui::kTopRight;
+using ui::Label;
+using ui::Panel;
+using ui::Place;
 
 void CoinPanel(SceneObject& canvas, DemoHud& hud) {
     SceneObject& panel = Place(canvas, "Coin Panel", kTopLeft, {24, -24}, {200, 64});
@@ -71,7 +39,7 @@ void CoinPanel(SceneObject& canvas, DemoHud& hud) {
 void DistanceBar(SceneObject& canvas, DemoHud& hud) {
     SceneObject& bar = Place(canvas, "Distance", kTop, {0, -34}, {440, 26});
     Panel(bar, art::hud::kPanel, 13).outlineColor = art::hud::kPanelEdge;
-    SceneObject& fill = Stretch(bar, "Distance Fill");
+    SceneObject& fill = Fill(bar, "Distance Fill");
     auto& image = Panel(fill, art::hud::kGold, 0);
     image.type = engine::ImageType::Filled;
     image.fillMethod = engine::FillMethod::Horizontal;
@@ -104,14 +72,15 @@ void PauseMenu(SceneObject& canvas, DemoDriver& driver, art::Theme theme, bool n
     pause.sceneName = [](int t, bool n) {
         return SandboxRenderSceneName(static_cast<art::Theme>(t), n);
     };
-    Control(Place(canvas, std::string(engine::kPauseControl), kTopRight, {-24, -24}, {76, 76}),
-            art::PauseIconSprite())
+    ui::IconButton(
+        Place(canvas, std::string(engine::kPauseControl), kTopRight, {-24, -24}, {76, 76}),
+        art::PauseIconSprite())
         .onClick.AddListener([p = engine::Ref<DemoPauseMenu>(pause)] {
             if (p) {
                 p->Pausing();
             }
         });
-    SceneObject& menu = Stretch(canvas, "Pause Menu");
+    SceneObject& menu = Fill(canvas, "Pause Menu");
     menu.AddComponent<engine::Image>().color = {0, 0, 0, 150}; // covers and blocks the HUD
     pause.menu = &menu;
     SceneObject& box = Place(menu, "Box", kCentre, {0, 0}, {560, 400});
@@ -123,7 +92,7 @@ void PauseMenu(SceneObject& canvas, DemoDriver& driver, art::Theme theme, bool n
     auto& themeSlider = slider.AddComponent<engine::Slider>();
     themeSlider.maxValue = art::kThemeCount - 1;
     themeSlider.wholeNumbers = true;
-    SceneObject& fill = Stretch(slider, "Fill");
+    SceneObject& fill = Fill(slider, "Fill");
     Panel(fill, art::hud::kJump, 14).raycastTarget = false;
     themeSlider.fillRect = &fill;
     SceneObject& themeName = Place(box, "Theme Name", kTop, {0, -190}, {400, 40});
@@ -181,13 +150,14 @@ HudParts BuildSandboxHud(engine::Scene& scene, DemoDriver& driver, art::Theme th
         Place(canvas, std::string(engine::kGasControl), kBottomRight, {-44, 30}, {150, 232});
     SceneObject& jump =
         Place(canvas, std::string(engine::kJumpControl), kBottomRight, {-222, 40}, {128, 128});
-    driver.brake = &Control(brake, art::BrakePedalSprite());
-    driver.gas = &Control(gas, art::GasPedalSprite());
-    Control(jump, art::JumpIconSprite()).onPress.AddListener([d = engine::Ref<DemoDriver>(driver)] {
-        if (d) {
-            d->Jump();
-        }
-    });
+    driver.brake = &ui::IconButton(brake, art::BrakePedalSprite());
+    driver.gas = &ui::IconButton(gas, art::GasPedalSprite());
+    ui::IconButton(jump, art::JumpIconSprite())
+        .onPress.AddListener([d = engine::Ref<DemoDriver>(driver)] {
+            if (d) {
+                d->Jump();
+            }
+        });
     PauseMenu(canvas, driver, theme, night);
     return {&gas, &brake, &jump};
 }

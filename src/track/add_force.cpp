@@ -8,7 +8,7 @@
 #include "platform/physics/rigidbody2d.h"
 
 void Add_Force::OnTriggerEnter2D(engine::Collider2D& other) {
-    StartSequence(Kick(other.gameObject().CompareTag(kPlayerPickupTag)));
+    StartSequence(Kick(other.gameObject().CompareTag(car_tags::kPlayerPickup)));
 }
 
 engine::Sequence Add_Force::Kick(bool byPlayer) {

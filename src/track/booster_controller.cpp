@@ -32,7 +32,7 @@ CarController* Booster_Controller::Player() {
 }
 
 void Booster_Controller::OnTriggerEnter2D(engine::Collider2D& other) {
-    StartSequence(Boost(other.gameObject().CompareTag(kPlayerPickupTag)));
+    StartSequence(Boost(other.gameObject().CompareTag(car_tags::kPlayerPickup)));
 }
 
 engine::Sequence Booster_Controller::Boost(bool byPlayer) {

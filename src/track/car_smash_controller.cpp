@@ -20,7 +20,7 @@ void SetLookActive(const std::vector<engine::Ref<engine::SceneObject>>& looks, s
 } // namespace
 
 void CarSmash_Controller::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag(kPlayerPickupTag) || !IsSmokeCheck) {
+    if (!other.gameObject().CompareTag(car_tags::kPlayerPickup) || !IsSmokeCheck) {
         return;
     }
     SetTrigger(false);

@@ -7,7 +7,7 @@
 #include "platform/physics/collider2d.h"
 
 void DrumBlast_Controller::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag(kPlayerPickupTag)) {
+    if (other.gameObject().CompareTag(car_tags::kPlayerPickup)) {
         StartSequence(Blast());
     }
 }

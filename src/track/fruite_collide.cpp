@@ -6,7 +6,7 @@
 #include "platform/physics/collider2d.h"
 
 void Fruite_Collide::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag(kPlayerPickupTag)) {
+    if (!other.gameObject().CompareTag(car_tags::kPlayerPickup)) {
         return;
     }
     engine::SceneObject& burst = engine().Instantiate(part, {}, 0);

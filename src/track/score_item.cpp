@@ -11,7 +11,7 @@ void ScoreItem::Awake() {
 }
 
 void ScoreItem::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag(kPlayerPickupTag) || type != ScoreType::Coin) {
+    if (!other.gameObject().CompareTag(car_tags::kPlayerPickup) || type != ScoreType::Coin) {
         return;
     }
     if (man) {

@@ -1,11 +1,10 @@
 #pragma once
 
-// Kinds of coin item, and the tag that track items answer to: the player car's pickup
-// trigger. The computer cars' triggers carry other tags, so they pass items untouched.
+// Kinds of coin item. Track items answer only to the player car's pickup trigger
+// (car_tags::kPlayerPickup); the computer cars' triggers carry other tags and pass untouched.
+
+#include "vehicle/car_tags.h"
 
 #include <cstdint>
-#include <string_view>
 
 enum class ScoreType : int32_t { Coin = 0, Fuel = 1 };
-
-inline constexpr std::string_view kPlayerPickupTag = "CoinTrigger";

@@ -4,6 +4,8 @@
 // start) at a fixed point of the screen, 30 % from the left and at half height, so more of the
 // track ahead shows.
 
+#include "vehicle/car_tags.h"
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/vec.h"
@@ -17,7 +19,7 @@ public:
 
     engine::Vec3 velocity;
     engine::Ref<engine::SceneObject> target;
-    std::string targetTag = "Car";
+    std::string targetTag{car_tags::kPlayerBody};
     engine::Vec2 position{0.3f, 0.5f};
 
 protected:

@@ -1,5 +1,7 @@
 #include "vehicle/speed_meter_controller.h"
 
+#include "vehicle/car_tags.h"
+
 #include "race/start_point.h"
 #include "vehicle/car_controller.h"
 
@@ -9,7 +11,7 @@ void SpeedMeter_Controller::FollowCar() {
     if (!StartPoint::isReadCarData) {
         return;
     }
-    engine::SceneObject* car = engine().FindWithTag(kCarTag);
+    engine::SceneObject* car = engine().FindWithTag(car_tags::kPlayerBody);
     const CarController* controller = car != nullptr ? car->GetComponent<CarController>() : nullptr;
     if (controller == nullptr) {
         return;

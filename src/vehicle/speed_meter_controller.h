@@ -9,7 +9,6 @@
 class SpeedMeter_Controller : public engine::Component {
 public:
     static constexpr float kDegreesPerSpeed = 4;
-    static constexpr const char* kCarTag = "Car"; // the player's car body
 
     engine::Ref<engine::SceneObject> needleTransform;
     float CheckSpeedo = 0;

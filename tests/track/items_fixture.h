@@ -45,7 +45,7 @@ protected:
     }
 
     // A weightless body with a car's pickup trigger, parked away from everything.
-    engine::SceneObject& Runner(const std::string& tag = std::string(kPlayerPickupTag)) {
+    engine::SceneObject& Runner(const std::string& tag = std::string(car_tags::kPlayerPickup)) {
         engine::SceneObject& runner = Spawn(
             [&tag](engine::SceneObject& o) {
                 auto& body = o.AddComponent<engine::Rigidbody2D>();

@@ -1,3 +1,4 @@
+#include "race/start_point.h"
 #include "vehicle/car_fixture.h"
 
 using engine::SceneObject;
@@ -47,7 +48,7 @@ TEST_F(GroundProbeTest, ProbeSeesNeitherItsOwnCarNorAnOpponentAndCarsPassThrough
     SceneObject& opponent = SpawnCar({0.5f, 29}, 2);
     auto* marks = opponent.GetComponent<Setting_AiCar>();
     marks->OnCheckChangeTag("Car1", "CoinTrigger1");
-    marks->OnCheckChangeLayer(scenes::kOpponentLayerName);
+    marks->OnCheckChangeLayer(StartPoint::kOpponentLayerName);
     h.Frames(10);
     EXPECT_FALSE(ControllerOf(player).isGrounded);
     EXPECT_FALSE(ControllerOf(opponent).isGrounded);

@@ -8,8 +8,7 @@
 
 namespace scenes {
 
-inline constexpr const char* kOpponentLayerName = "IgnoreRaycast1";
-inline constexpr int kOpponentLayer = 8;
+inline constexpr int kOpponentLayer = 8; // named StartPoint::kOpponentLayerName
 
 void DefineCarLayers();
 

@@ -4,6 +4,7 @@
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_sprites.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/car_tags.h"
 #include "vehicle/euler_get.h"
 
 #include "platform/audio/audio_source.h"
@@ -127,7 +128,7 @@ void Build(SceneObject& root, const CarModel& car) {
     const Vec2 drivenAt = frontDriven ? car.frontWheel : car.rearWheel;
 
     SceneObject& body = Part(root, "Body");
-    body.tag = kCarTag;
+    body.tag = car_tags::kPlayerBody;
     auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
     rigidbody.SetMass(car.bodyMass);
     auto& controller = body.AddComponent<CarController>();
@@ -140,7 +141,7 @@ void Build(SceneObject& root, const CarModel& car) {
     SceneObject& trigger =
         Part(body, "CoinTrigger",
              {(extent.left + extent.right) * 0.5f, (extent.bottom + extent.top) * 0.5f});
-    trigger.tag = kPickupTag;
+    trigger.tag = car_tags::kPlayerPickup;
     auto& pickup = trigger.AddComponent<engine::BoxCollider2D>();
     pickup.isTrigger = true;
     pickup.size = {extent.right - extent.left + kPickupMargin,

@@ -10,9 +10,6 @@
 
 namespace scenes {
 
-inline constexpr const char* kCarTag = "Car";
-inline constexpr const char* kPickupTag = "CoinTrigger";
-
 engine::Template MakeCarTemplate(const CarModel& car);
 void RegisterCarTemplates(engine::Resources& resources);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Building blocks of the race screens: anchored rectangles, panels, labels and buttons whose
+// Building blocks of the game's screens: anchored rectangles, panels, labels and buttons whose
 // clicks call an operation of a component held by handle.
 
 #include "platform/core/ref.h"
@@ -22,32 +22,27 @@ engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine
                            engine::Vec2 position, engine::Vec2 size);
 engine::SceneObject& Fill(engine::SceneObject& parent, std::string name);
 engine::Image& Panel(engine::SceneObject& o, engine::Color color, float radius);
-engine::Text& Label(engine::SceneObject& o, std::string text, float size);
+engine::Text& Label(engine::SceneObject& o, std::string text, float size, bool bold = true);
 engine::Button& IconButton(engine::SceneObject& o, std::shared_ptr<const engine::Sprite> icon);
 // A rounded panel with a caption.
 engine::Button& TextButton(engine::SceneObject& o, engine::Color color, std::string caption);
 
-// Clicks (or presses) call `op` on `target` while it exists.
-template <class C> void OnClick(engine::Button& button, C& target, void (C::*op)()) {
-    button.onClick.AddListener([ref = engine::Ref<C>(target), op] {
+// Each time `event` fires, `op` runs on `target` while it exists.
+template <class C> void Call(engine::Event<>& event, C& target, void (C::*op)()) {
+    event.AddListener([ref = engine::Ref<C>(target), op] {
         if (ref) {
             (ref.get()->*op)();
         }
     });
+}
+template <class C> void OnClick(engine::Button& button, C& target, void (C::*op)()) {
+    Call(button.onClick, target, op);
 }
 template <class C> void OnPress(engine::Button& button, C& target, void (C::*op)()) {
-    button.onPress.AddListener([ref = engine::Ref<C>(target), op] {
-        if (ref) {
-            (ref.get()->*op)();
-        }
-    });
+    Call(button.onPress, target, op);
 }
 template <class C> void OnRelease(engine::Button& button, C& target, void (C::*op)()) {
-    button.onRelease.AddListener([ref = engine::Ref<C>(target), op] {
-        if (ref) {
-            (ref.get()->*op)();
-        }
-    });
+    Call(button.onRelease, target, op);
 }
 
 } // namespace scenes::ui

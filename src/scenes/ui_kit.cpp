@@ -1,4 +1,4 @@
-#include "scenes/race/ui_kit.h"
+#include "scenes/ui_kit.h"
 
 #include "scenes/art/palette.h"
 
@@ -32,11 +32,11 @@ engine::Image& Panel(engine::SceneObject& o, engine::Color color, float radius) 
     return image;
 }
 
-engine::Text& Label(engine::SceneObject& o, std::string text, float size) {
+engine::Text& Label(engine::SceneObject& o, std::string text, float size, bool bold) {
     auto& label = o.AddComponent<engine::Text>();
     label.text = std::move(text);
     label.fontSize = size;
-    label.bold = true;
+    label.bold = bold;
     label.color = art::hud::kText;
     label.shadowColor = art::hud::kShadow;
     return label;
