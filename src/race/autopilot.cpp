@@ -27,7 +27,6 @@ void Autopilot::OnFrameBegin() {
     if (!on_) {
         return;
     }
-    ui_.Invalidate();
     if (jumpHeld_) {
         ui_.ReleaseVirtual(kJumpPointer); // held through one frame: a tap
         jumpHeld_ = false;

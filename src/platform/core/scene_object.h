@@ -55,13 +55,11 @@ public:
     void SetRotation(float degrees);
     Vec2 LossyScale() const;
     Vec2 Up() const { return Rotate({0, 1}, Rotation()); }
-    Vec2 Right() const { return Rotate({1, 0}, Rotation()); }
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 
     template <class T, class... Args> T& AddComponent(Args&&... args);
     template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component& ComponentAt(int index) const { return *components_[index]; }
 
@@ -94,21 +92,6 @@ template <class T> T* SceneObject::GetComponent() const {
     for (const auto& component : components_) {
         if (T* match = dynamic_cast<T*>(component.get())) {
             return match;
-        }
-    }
-    return nullptr;
-}
-
-template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) {
-        return nullptr;
-    }
-    if (T* own = GetComponent<T>()) {
-        return own;
-    }
-    for (const auto& child : children_) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
-            return found;
         }
     }
     return nullptr;
