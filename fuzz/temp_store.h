@@ -2,17 +2,16 @@
 
 // A store file in a directory of its own for the life of one fuzzing process.
 
-#include <stdlib.h>
+#include "platform/device/temp_directory.h"
 
 #include <filesystem>
-#include <string>
 
 namespace fuzz {
 
 inline const std::filesystem::path& TempDirectory() {
     static const std::filesystem::path directory = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "velmora-fuzz-XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : "/tmp");
+        const std::filesystem::path made = engine::MakeTempDirectory("velmora-fuzz");
+        return made.empty() ? std::filesystem::temp_directory_path() : made;
     }();
     return directory;
 }

@@ -3,9 +3,8 @@
 // A settings store in a fresh directory on the real file system (not a memory store), so a
 // write pays the sync a player's device pays; removed with the directory.
 
+#include "platform/device/temp_directory.h"
 #include "platform/settings/settings.h"
-
-#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
@@ -17,9 +16,7 @@ namespace bench {
 class ScratchStore {
 public:
     ScratchStore() {
-        namespace fs = std::filesystem;
-        std::string pattern = fs::temp_directory_path() / "velmora-bench-XXXXXX";
-        directory_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+        directory_ = engine::MakeTempDirectory("velmora-bench");
         settings_.emplace(directory_ / "settings.db");
     }
     ~ScratchStore() {

@@ -1,9 +1,9 @@
 #include "app/data_location.h"
 
 #include "platform/device/data_directory.h"
+#include "platform/device/temp_directory.h"
 
 #include <cstdlib>
-#include <string>
 #include <system_error>
 
 namespace app {
@@ -13,11 +13,9 @@ DataLocation::DataLocation(bool headless) {
         directory_ = engine::PersistentDataDirectory();
         return;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-headless-XXXXXX");
-    if (mkdtemp(pattern.data()) != nullptr) {
-        directory_ = pattern;
-        temporary_ = true;
-    } else {
+    directory_ = engine::MakeTempDirectory("velmora-headless");
+    temporary_ = !directory_.empty();
+    if (!temporary_) {
         directory_ = engine::PersistentDataDirectory();
     }
 }

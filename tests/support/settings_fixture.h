@@ -2,11 +2,10 @@
 
 // A fresh, empty directory per test for a settings store, removed afterwards.
 
+#include "platform/device/temp_directory.h"
 #include "platform/settings/settings.h"
 
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,11 +15,10 @@
 class SettingsFixture : public ::testing::Test {
 protected:
     SettingsFixture() {
-        std::string pattern = std::filesystem::temp_directory_path() / "velmora-settings-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "could not make a temporary directory from " << pattern;
+        directory_ = engine::MakeTempDirectory("velmora-settings");
+        if (directory_.empty()) {
+            ADD_FAILURE() << "could not make a temporary directory";
         }
-        directory_ = pattern;
     }
     ~SettingsFixture() override {
         settings_.reset();
