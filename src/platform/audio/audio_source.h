@@ -59,8 +59,10 @@ private:
         return live;
     }
 
+    friend class AudioSystem;
     bool playing_ = false;
     int playCount_ = 0;
+    int voice_ = -1; // the audio system's slot for this source, so a frame finds it at once
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@ namespace {
 // OpenAL wants a pitch above zero.
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8;
+// Room for the sources of a busy race, so a new sound mid-race does not grow the list.
+constexpr size_t kVoicesAhead = 128;
 
 bool SameClip(const std::weak_ptr<const AudioClip>& a, const std::shared_ptr<const AudioClip>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
@@ -19,7 +21,9 @@ bool SameClip(const std::weak_ptr<const AudioClip>& a, const std::shared_ptr<con
 } // namespace
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
-    : engine_(engine), device_(std::move(device)) {}
+    : engine_(engine), device_(std::move(device)) {
+    voices_.reserve(kVoicesAhead);
+}
 
 AudioSystem::~AudioSystem() {
     if (device_ == nullptr) {
@@ -44,9 +48,15 @@ void AudioSystem::Sync() {
         if (&source->engine() != &engine_) {
             continue; // a test may run two engines side by side
         }
-        Voice& voice = VoiceFor(*source);
-        voice.seen = true;
-        Update(voice, *source);
+        int slot = SlotOf(*source);
+        if (slot < 0) {
+            if (!source->isPlaying()) {
+                continue; // a silent source needs no voice until it plays
+            }
+            slot = AddVoice(*source);
+        }
+        voices_[slot].seen = true;
+        Update(voices_[slot], *source);
     }
     for (size_t i = 0; i < voices_.size();) {
         Voice& v = voices_[i];
@@ -59,18 +69,23 @@ void AudioSystem::Sync() {
             }
             voices_[i] = std::move(voices_.back());
             voices_.pop_back();
+            if (i < voices_.size() && voices_[i].source) {
+                voices_[i].source->voice_ = static_cast<int>(i);
+            }
             continue;
         }
         ++i;
     }
 }
 
-AudioSystem::Voice& AudioSystem::VoiceFor(AudioSource& source) {
-    for (Voice& v : voices_) {
-        if (v.source.get() == &source) {
-            return v;
-        }
-    }
+int AudioSystem::SlotOf(const AudioSource& source) const {
+    const int slot = source.voice_;
+    const bool mine = slot >= 0 && slot < voiceCount() && voices_[slot].source.get() == &source;
+    return mine ? slot : -1;
+}
+
+int AudioSystem::AddVoice(AudioSource& source) {
+    source.voice_ = voiceCount();
     Voice voice;
     voice.source = Ref<AudioSource>(source);
     if (device_ != nullptr) {
@@ -82,7 +97,7 @@ AudioSystem::Voice& AudioSystem::VoiceFor(AudioSource& source) {
         }
     }
     voices_.push_back(std::move(voice));
-    return voices_.back();
+    return source.voice_;
 }
 
 void AudioSystem::Update(Voice& voice, AudioSource& source) {
@@ -162,10 +177,8 @@ unsigned AudioSystem::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 AudioSystem::VoiceState AudioSystem::StateOf(const AudioSource& source) const {
-    for (const Voice& v : voices_) {
-        if (v.source.get() != &source) {
-            continue;
-        }
+    if (const int slot = SlotOf(source); slot >= 0) {
+        const Voice& v = voices_[slot];
         VoiceState state{v.sounding, source.mute ? 0 : source.volume * masterVolume, source.pitch,
                          source.loop};
         if (device_ != nullptr) {

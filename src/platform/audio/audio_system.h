@@ -60,7 +60,8 @@ private:
     void Silence(Voice& voice);
     void Advance(Voice& voice, AudioSource& source);
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
-    Voice& VoiceFor(AudioSource& source);
+    int SlotOf(const AudioSource& source) const; // -1: no voice yet
+    int AddVoice(AudioSource& source);
 
     Engine& engine_;
     std::unique_ptr<AudioDevice> device_;

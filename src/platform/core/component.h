@@ -22,6 +22,9 @@ class Engine;
 class SceneObject;
 struct Time;
 
+enum class FrameHook { FixedUpdate, Update, LateUpdate };
+inline constexpr int kFrameHookCount = 3;
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -40,9 +43,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame hooks a component leaves alone mark themselves, so the engine stops calling them.
+    virtual void FixedUpdate() { MarkEmpty(FrameHook::FixedUpdate); }
+    virtual void Update() { MarkEmpty(FrameHook::Update); }
+    virtual void LateUpdate() { MarkEmpty(FrameHook::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -58,14 +62,21 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class FrameHooks;
 
     template <class C> static void CallOperation(Component* self, const OperationKey& key) {
         (static_cast<C*>(self)->*key.As<C>())();
     }
     DelayedCalls& delayedCalls() const;
 
+    void MarkEmpty(FrameHook hook) { emptyHooks_ |= 1u << static_cast<int>(hook); }
+    bool LeavesEmpty(FrameHook hook) const {
+        return (emptyHooks_ & (1u << static_cast<int>(hook))) != 0;
+    }
+
     SceneObject* object_ = nullptr;
-    int registryIndex_ = -1;
+    int hookSlots_[kFrameHookCount] = {-1, -1, -1}; // places in the engine's hook lists
+    unsigned emptyHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

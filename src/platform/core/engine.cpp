@@ -7,15 +7,33 @@ namespace engine {
 namespace {
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 constexpr const char* kEmptySceneName = "";
+constexpr const char* kSparesSceneName = "Spares";
+
+template <class Fn> void ForEachObjectInTree(SceneObject& object, const Fn& fn) {
+    fn(object);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        ForEachObjectInTree(object.Child(i), fn);
+    }
+}
+
+template <class Fn> void ForEachComponentInTree(SceneObject& object, const Fn& fn) {
+    ForEachObjectInTree(object, [&fn](SceneObject& o) {
+        for (int i = 0; i < o.ComponentCount(); ++i) {
+            fn(o.ComponentAt(i));
+        }
+    });
+}
 } // namespace
 
 Engine::Engine()
     : active_(std::make_unique<Scene>(*this, kEmptySceneName)),
-      persistent_(std::make_unique<Scene>(*this, kPersistentSceneName)) {}
+      persistent_(std::make_unique<Scene>(*this, kPersistentSceneName)),
+      spares_(std::make_unique<Scene>(*this, kSparesSceneName)) {}
 
 Engine::~Engine() {
     UnloadScene(*active_);
     UnloadScene(*persistent_);
+    UnloadScene(*spares_);
 }
 
 void Engine::RemoveSystem(System& system) {
@@ -30,10 +48,10 @@ void Engine::Frame(double realDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     time_.stepInterpolation = static_cast<float>(fixedAccumulator_ / Time::fixedDeltaTime);
-    ForEachStarted([](Component& c) { c.Update(); });
+    hooks_.ForEachStarted(FrameHook::Update, [](Component& c) { c.Update(); });
     scheduler_.ResumeAfterUpdate();
     delayedCalls_.RunDue();
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    hooks_.ForEachStarted(FrameHook::LateUpdate, [](Component& c) { c.LateUpdate(); });
     for (System* system : systems_) {
         system->OnDraw(time_.stepInterpolation);
     }
@@ -41,7 +59,7 @@ void Engine::Frame(double realDeltaSeconds) {
     ProcessDestroys();
     scenes_.ApplyPendingLoads();
     ProcessDestroys();
-    CompactRegistry();
+    hooks_.Compact();
     for (System* system : systems_) {
         system->OnFrameEnd();
     }
@@ -80,23 +98,13 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = Time::fixedDeltaTime;
-        ForEachStarted([](Component& c) { c.FixedUpdate(); });
+        hooks_.ForEachStarted(FrameHook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (System* system : systems_) {
             system->OnPhysicsStep(Time::fixedDeltaTime);
         }
     }
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
-}
-
-template <class Hook> void Engine::ForEachStarted(Hook hook) {
-    // Index walk: hooks may enable components (appended) or disable them (holes).
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c != nullptr && c->started_) {
-            hook(*c);
-        }
-    }
 }
 
 SceneObject& Engine::Instantiate(const Template& t, Vec3 position, float rotation,
@@ -110,9 +118,54 @@ SceneObject& Engine::Instantiate(const Template& t, Vec3 position, float rotatio
 }
 
 SceneObject& Engine::InstantiateIn(Scene& scene, const Template& t, Vec3 position, float rotation) {
+    if (SceneObject* spare = TakeSpare(t, scene)) {
+        spare->SetPosition(position);
+        spare->SetRotation(rotation);
+        if (!IsBuilding()) {
+            WakeTree(*spare);
+        }
+        return *spare;
+    }
     ++buildDepth_;
     SceneObject& root = scene.CreateObject(t.name);
     return FinishInstance(root, t, position, rotation);
+}
+
+void Engine::Prewarm(const Template& t, int count) {
+    ++buildDepth_;
+    for (int spares = SpareCount(t.name); spares < count; ++spares) {
+        t.build(spares_->CreateObject(t.name));
+    }
+    --buildDepth_;
+}
+
+int Engine::SpareCount(std::string_view templateName) const {
+    int count = 0;
+    for (int i = 0; i < spares_->RootCount(); ++i) {
+        count += spares_->Root(i).name == templateName ? 1 : 0;
+    }
+    return count;
+}
+
+SceneObject* Engine::TakeSpare(const Template& t, Scene& scene) {
+    for (int i = spares_->RootCount() - 1; i >= 0; --i) {
+        SceneObject& spare = spares_->Root(i);
+        if (spare.name == t.name) {
+            MoveTree(spare, scene);
+            return &spare;
+        }
+    }
+    return nullptr;
+}
+
+// Every object of a tree points at the scene of its root.
+void Engine::MoveTree(SceneObject& root, Scene& scene) {
+    std::unique_ptr<SceneObject> moved = root.scene_->Release(root);
+    if (moved == nullptr) {
+        return;
+    }
+    scene.Adopt(std::move(moved));
+    ForEachObjectInTree(root, [&scene](SceneObject& o) { o.scene_ = &scene; });
 }
 
 SceneObject& Engine::FinishInstance(SceneObject& root, const Template& t, Vec3 position,
@@ -146,18 +199,7 @@ void Engine::DontDestroyOnLoad(SceneObject& object) {
     if (root.scene_ == persistent_.get()) {
         return;
     }
-    std::unique_ptr<SceneObject> moved = root.scene_->Release(root);
-    if (moved != nullptr) {
-        persistent_->Adopt(std::move(moved));
-        root.scene_ = persistent_.get();
-        // Descendants keep pointing at the scene of their root.
-        FindAny([&](SceneObject& o) {
-            if (&o.root() == &root) {
-                o.scene_ = persistent_.get();
-            }
-            return false;
-        });
-    }
+    MoveTree(root, *persistent_);
 }
 
 namespace {
@@ -190,7 +232,19 @@ SceneObject* Engine::Find(std::string_view name) {
 }
 
 SceneObject* Engine::FindWithTag(std::string_view tag) {
-    return FindAny([tag](SceneObject& o) { return o.activeInHierarchy() && o.tag == tag; });
+    auto found = std::find_if(tagsFound_.begin(), tagsFound_.end(),
+                              [tag](const TagFound& f) { return f.tag == tag; });
+    if (found == tagsFound_.end()) {
+        found = tagsFound_.insert(tagsFound_.end(), {std::string(tag), {}});
+    }
+    if (SceneObject* last = found->object.get();
+        last && last->activeInHierarchy() && last->tag == tag) {
+        return last;
+    }
+    SceneObject* first =
+        FindAny([tag](SceneObject& o) { return o.activeInHierarchy() && o.tag == tag; });
+    found->object = first != nullptr ? Ref<SceneObject>(*first) : Ref<SceneObject>();
+    return first;
 }
 
 std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag) {
@@ -250,8 +304,7 @@ void Engine::EnableComponent(Component& c) {
         return;
     }
     c.enabledCalled_ = true;
-    c.registryIndex_ = static_cast<int>(registry_.size());
-    registry_.push_back(&c);
+    hooks_.Add(c);
     if (!c.started_ && !c.pendingStart_) {
         c.pendingStart_ = true;
         pendingStarts_.push_back(&c);
@@ -264,9 +317,7 @@ void Engine::DisableComponent(Component& c) {
         return;
     }
     c.enabledCalled_ = false;
-    registry_[c.registryIndex_] = nullptr;
-    c.registryIndex_ = -1;
-    registryHasHoles_ = true;
+    hooks_.Remove(c);
     c.OnDisable();
 }
 
@@ -294,17 +345,6 @@ void Engine::ProcessDestroys() {
     pendingObjectDestroys_.clear();
 }
 
-namespace {
-void ForEachComponentInTree(SceneObject& object, const std::function<void(Component&)>& fn) {
-    for (int i = 0; i < object.ComponentCount(); ++i) {
-        fn(object.ComponentAt(i));
-    }
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        ForEachComponentInTree(object.Child(i), fn);
-    }
-}
-} // namespace
-
 void Engine::DestroyNow(SceneObject& object) {
     ForEachComponentInTree(object, [this](Component& c) { DisableComponent(c); });
     ForEachComponentInTree(object, [](Component& c) {
@@ -313,13 +353,7 @@ void Engine::DestroyNow(SceneObject& object) {
         }
     });
     ForEachComponentInTree(object, [this](Component& c) { Forget(c); });
-    std::function<void(SceneObject&)> releaseTree = [&](SceneObject& o) {
-        o.Release();
-        for (int i = 0; i < o.ChildCount(); ++i) {
-            releaseTree(o.Child(i));
-        }
-    };
-    releaseTree(object);
+    ForEachObjectInTree(object, [](SceneObject& o) { o.Release(); });
     const std::unique_ptr<SceneObject> owned = object.DetachFromOwner();
 }
 
@@ -355,17 +389,6 @@ void Engine::ReplaceActiveScene(std::unique_ptr<Scene> next) {
     for (int i = 0; i < active_->RootCount(); ++i) {
         WakeTree(active_->Root(i));
     }
-}
-
-void Engine::CompactRegistry() {
-    if (!registryHasHoles_) {
-        return;
-    }
-    std::erase(registry_, nullptr);
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        registry_[i]->registryIndex_ = static_cast<int>(i);
-    }
-    registryHasHoles_ = false;
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 //   8. deferred destroys; a requested scene change takes effect
 
 #include "platform/core/component.h"
+#include "platform/core/frame_hooks.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
 #include "platform/core/services.h"
@@ -58,9 +59,16 @@ public:
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
     void DontDestroyOnLoad(SceneObject& object);
+    // Builds instances of `t` ahead, until `count` wait unused: a later Instantiate of it takes
+    // one (woken then, as if just built) instead of building in the middle of play. Templates
+    // are told apart by name; spares outlive scene loads.
+    void Prewarm(const Template& t, int count);
+    int SpareCount(std::string_view templateName) const;
 
     // Active objects only, in scene order; the survivors of scene loads come last.
     SceneObject* Find(std::string_view name);
+    // The object found for a tag last time, while it is still active and so tagged: games ask
+    // for the same tag every frame.
     SceneObject* FindWithTag(std::string_view tag);
     std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);
     template <class T> T* FindObjectOfType();
@@ -81,9 +89,7 @@ private:
     void AdvanceTime(double realDeltaSeconds);
     void RunStarts();
     void RunFixedSteps();
-    template <class Hook> void ForEachStarted(Hook hook);
     void ProcessDestroys();
-    void CompactRegistry();
 
     // Lifecycle, driven by objects and components.
     bool IsBuilding() const { return buildDepth_ > 0; }
@@ -98,6 +104,8 @@ private:
     // Ends the component's sequences and delayed calls and cuts every Ref to it.
     void Forget(Component& component);
     void UnloadScene(Scene& scene);
+    SceneObject* TakeSpare(const Template& t, Scene& scene);
+    void MoveTree(SceneObject& root, Scene& scene);
     void ReplaceActiveScene(std::unique_ptr<Scene> next);
 
     Time time_;
@@ -111,13 +119,18 @@ private:
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> spares_; // built, never woken, seen by no search
 
-    std::vector<Component*> registry_; // enabled components of active objects; holes are null
+    FrameHooks hooks_;
     std::vector<Component*> pendingStarts_;
     std::vector<Ref<SceneObject>> pendingObjectDestroys_;
+    struct TagFound {
+        std::string tag;
+        Ref<SceneObject> object;
+    };
+    std::vector<TagFound> tagsFound_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     int buildDepth_ = 0;
-    bool registryHasHoles_ = false;
 };
 
 template <class T> T* Engine::FindObjectOfType() {

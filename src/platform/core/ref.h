@@ -4,6 +4,9 @@
 // been destroyed, so class-wide instance fields and fields that point at other objects never
 // dangle. Everything runs on the main thread, so the counts are plain integers.
 
+#include "platform/memory/block_pool.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -14,6 +17,9 @@ class Object;
 struct Anchor {
     Object* target = nullptr;
     uint32_t refs = 0;
+
+    static void* operator new(size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* anchor, size_t size) { block_pool::Free(anchor, size); }
 };
 
 // Base of everything a Ref can point at.
@@ -23,6 +29,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { Release(); }
+
+    // Objects and components are made and destroyed all game long (effects, pickups).
+    static void* operator new(size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* object, size_t size) { block_pool::Free(object, size); }
 
     Anchor* AcquireAnchor() {
         if (anchor_ == nullptr) {

@@ -14,7 +14,10 @@
 // component's scene object: when the object is destroyed or deactivated its frame is
 // destroyed and never resumed again.
 
+#include "platform/memory/block_pool.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -30,6 +33,10 @@ public:
         SequenceScheduler* scheduler = nullptr;
         uint32_t slot = 0;
         std::coroutine_handle<> continuation;
+
+        // Sequences start on every coin and crate: their frames come from the engine's pool.
+        static void* operator new(size_t size) { return block_pool::Allocate(size); }
+        static void operator delete(void* frame, size_t size) { block_pool::Free(frame, size); }
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));

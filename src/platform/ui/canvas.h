@@ -7,6 +7,8 @@
 #include "platform/core/component.h"
 #include "platform/core/vec.h"
 
+#include <vector>
+
 namespace engine {
 
 class Canvas : public Component {
@@ -19,6 +21,20 @@ public:
 
     // Screen pixels per canvas unit.
     float ScaleFor(Vec2 screenPixels) const;
+
+    // Every enabled canvas on an active object, in the order they came alive: the layout
+    // starts from these instead of searching the scene every frame.
+    static const std::vector<Canvas*>& Live() { return LiveList(); }
+
+protected:
+    void OnEnable() override { LiveList().push_back(this); }
+    void OnDisable() override { std::erase(LiveList(), this); }
+
+private:
+    static std::vector<Canvas*>& LiveList() {
+        static std::vector<Canvas*> live;
+        return live;
+    }
 };
 
 } // namespace engine

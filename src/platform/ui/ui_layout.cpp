@@ -35,16 +35,11 @@ void UiLayout::Build(Engine& engine, Vec2 screen) {
     canvases_.clear();
     elements_.clear();
     screenHeight_ = screen.y;
-    engine.FindAny([this](SceneObject& object) {
-        if (object.activeInHierarchy()) {
-            if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
-                if (!UnderCanvas(object)) {
-                    canvases_.push_back({canvas, static_cast<int>(canvases_.size())});
-                }
-            }
+    for (Canvas* canvas : Canvas::Live()) {
+        if (&canvas->engine() == &engine && !UnderCanvas(canvas->gameObject())) {
+            canvases_.push_back({canvas, static_cast<int>(canvases_.size())});
         }
-        return false;
-    });
+    }
     std::sort(canvases_.begin(), canvases_.end(), [](const Root& a, const Root& b) {
         return a.canvas->sortingOrder != b.canvas->sortingOrder
                    ? a.canvas->sortingOrder < b.canvas->sortingOrder

@@ -1,8 +1,9 @@
 #pragma once
 
 // Where every active UI object is on the screen this frame, in drawing order: canvases by
-// sorting order, each tree parents before children. Rectangles are in screen pixels with y
-// down. Works without a window, so scene tests can press buttons.
+// sorting order (equal orders: the one enabled first below), each tree parents before children.
+// Rectangles are in screen pixels with y down. Works without a window, so scene tests can press
+// buttons.
 
 #include "platform/ui/rect_transform.h"
 

@@ -10,6 +10,7 @@
 #include "scenes/levels/level_templates.h"
 #include "scenes/menus_placeholder.h"
 #include "scenes/race/countdown.h"
+#include "scenes/race/effect_spares.h"
 #include "scenes/race/ground_paint.h"
 #include "scenes/race/race_hud.h"
 #include "scenes/race/race_parts.h"
@@ -145,6 +146,7 @@ void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& 
     bubble.active_Level = level;
     bubble.GameManager = manager;
     bubble.coin_part = items::CoinBurstTemplate();
+    scene.CreateObject("Effect Spares").AddComponent<EffectSpares>();
     const RaceParts parts{track, resources, start, manager, level, bubble};
     BuildRaceHud(scene, parts);
     if (track.countdown) {

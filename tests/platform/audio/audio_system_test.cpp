@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -73,13 +74,35 @@ TEST_P(AudioSystemTest, TheVoiceFollowsTheSource) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_P(AudioSystemTest, AVoiceGoesWithItsObject) {
+TEST_P(AudioSystemTest, AVoiceGoesWithItsObjectAndTheOthersKeepTheirs) {
+    auto& quiet = h.engine.activeScene().CreateObject("Coin").AddComponent<AudioSource>();
+    quiet.clip = Clip(0.5f);
     source->Play();
+    std::vector<AudioSource*> others;
+    for (float volume : {0.1f, 0.2f, 0.3f}) {
+        auto& other = h.engine.activeScene().CreateObject("Engine").AddComponent<AudioSource>();
+        other.clip = Clip(0.5f);
+        other.loop = true;
+        other.volume = volume;
+        other.Play();
+        others.push_back(&other);
+    }
     h.Frames(1);
-    EXPECT_EQ(audio->voiceCount(), 1);
+    EXPECT_EQ(audio->voiceCount(), 4) << "a source that never played takes no voice";
     h.engine.Destroy(source->gameObject());
+    h.engine.Destroy(others[1]->gameObject());
     h.Frames(1);
-    EXPECT_EQ(audio->voiceCount(), 0);
+    EXPECT_EQ(audio->voiceCount(), 2);
+    for (AudioSource* other : {others[0], others[2]}) {
+        other->volume *= 2;
+    }
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(audio->StateOf(*others[0]).gain, 0.2f);
+    EXPECT_FLOAT_EQ(audio->StateOf(*others[2]).gain, 0.6f);
+    quiet.Play();
+    h.Frames(1);
+    EXPECT_TRUE(audio->StateOf(quiet).sounding);
+    EXPECT_EQ(audio->voiceCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(NullDeviceAndSilent, AudioSystemTest, ::testing::Bool());

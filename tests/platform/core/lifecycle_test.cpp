@@ -83,6 +83,41 @@ TEST_F(LifecycleTest, TemplateComponentsAwakeAfterTheWholeTreeIsBuilt) {
     EXPECT_NEAR(made.Child(0).Position().y, 4, 1e-5);
 }
 
+TEST_F(LifecycleTest, APrewarmedInstanceWakesWhenTakenAsIfJustBuilt) {
+    int built = 0;
+    engine::Template t{"Burst", [&](SceneObject& root) {
+                           ++built;
+                           root.AddComponent<Recorder>(log, "b").recordFrameHooks = false;
+                           root.AddChild("spark").tag = "Spark";
+                       }};
+    const int objects = h.engine.ObjectCount();
+    h.engine.Prewarm(t, 2);
+    h.engine.Prewarm(t, 2);
+    EXPECT_EQ(built, 2) << "topped up, not added to";
+    EXPECT_EQ(h.engine.SpareCount("Burst"), 2);
+    EXPECT_EQ(h.engine.ObjectCount(), objects) << "spares are seen by no search";
+    EXPECT_EQ(h.engine.FindWithTag("Spark"), nullptr);
+    h.Frames(1);
+    EXPECT_TRUE(log.empty()) << "a spare wakes only when taken";
+
+    SceneObject& made = h.engine.Instantiate(t, {3, 4, 0}, 90);
+    EXPECT_EQ(log, (Log{"b.Awake", "b.OnEnable"}));
+    EXPECT_FLOAT_EQ(made.Position().x, 3);
+    EXPECT_FLOAT_EQ(made.Rotation(), 90);
+    EXPECT_NEAR(made.Child(0).Position().y, 4, 1e-5);
+    EXPECT_EQ(h.engine.FindWithTag("Spark"), &made.Child(0));
+    EXPECT_EQ(h.engine.SpareCount("Burst"), 1);
+    h.Frames(1);
+    EXPECT_EQ(log.back(), "b.Start");
+
+    h.engine.Instantiate(t, {}, 0);
+    h.engine.Instantiate(t, {}, 0);
+    EXPECT_EQ(built, 3) << "built as usual once the spares are used up";
+    h.engine.Destroy(made);
+    h.Frames(1);
+    EXPECT_EQ(log.back(), "b.OnDestroy");
+}
+
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     struct Spawner : Component {
         Log* log = nullptr;
@@ -204,6 +239,23 @@ TEST_F(LifecycleTest, FindsActiveObjectsByTagNameAndType) {
     a.SetActive(false);
     EXPECT_EQ(h.engine.FindWithTag("Car"), nullptr);
     EXPECT_EQ(h.engine.FindObjectOfType<Singleton>(), nullptr);
+}
+
+TEST_F(LifecycleTest, ATagFoundBeforeIsLookedUpAgainOnceItNoLongerFits) {
+    SceneObject& a = Create("a");
+    SceneObject& b = Create("b");
+    a.tag = b.tag = "Car";
+    ASSERT_EQ(h.engine.FindWithTag("Car"), &a);
+    a.tag = "Car1";
+    EXPECT_EQ(h.engine.FindWithTag("Car"), &b) << "retagged";
+    a.tag = "Car";
+    b.SetActive(false);
+    EXPECT_EQ(h.engine.FindWithTag("Car"), &a) << "deactivated";
+    h.engine.Destroy(a);
+    h.Frames(1);
+    EXPECT_EQ(h.engine.FindWithTag("Car"), nullptr) << "destroyed";
+    b.SetActive(true);
+    EXPECT_EQ(h.engine.FindWithTag("Car"), &b) << "none found before";
 }
 
 TEST_F(LifecycleTest, ChildTransformFollowsParent) {
