@@ -103,12 +103,32 @@ void SceneObject::SetParent(SceneObject* newParent) {
     UpdateHierarchyActive(parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
-Vec3 SceneObject::Position() const {
+namespace {
+
+Vec2 Transform(const WorldPose& p, Vec2 local) {
+    return p.position.xy() + Rotate({local.x * p.scale.x, local.y * p.scale.y}, p.rotation);
+}
+
+Vec2 Untransform(const WorldPose& p, Vec2 world) {
+    const Vec2 v = Rotate(world - p.position.xy(), -p.rotation);
+    return {p.scale.x != 0 ? v.x / p.scale.x : 0, p.scale.y != 0 ? v.y / p.scale.y : 0};
+}
+
+} // namespace
+
+WorldPose SceneObject::Pose() const {
     if (parent_ == nullptr) {
-        return localPosition;
+        return {localPosition, localRotation, localScale};
     }
-    const Vec2 xy = parent_->TransformPoint(localPosition.xy());
-    return {xy.x, xy.y, parent_->Position().z + localPosition.z};
+    const WorldPose p = parent_->Pose();
+    const Vec2 xy = Transform(p, localPosition.xy());
+    return {{xy.x, xy.y, p.position.z + localPosition.z},
+            p.rotation + localRotation,
+            {p.scale.x * localScale.x, p.scale.y * localScale.y}};
+}
+
+Vec3 SceneObject::Position() const {
+    return parent_ == nullptr ? localPosition : Pose().position;
 }
 
 void SceneObject::SetPosition(Vec3 position) {
@@ -116,8 +136,9 @@ void SceneObject::SetPosition(Vec3 position) {
         localPosition = position;
         return;
     }
-    const Vec2 xy = parent_->InverseTransformPoint(position.xy());
-    localPosition = {xy.x, xy.y, position.z - parent_->Position().z};
+    const WorldPose p = parent_->Pose();
+    const Vec2 xy = Untransform(p, position.xy());
+    localPosition = {xy.x, xy.y, position.z - p.position.z};
 }
 
 float SceneObject::Rotation() const {
@@ -137,15 +158,11 @@ Vec2 SceneObject::LossyScale() const {
 }
 
 Vec2 SceneObject::TransformPoint(Vec2 local) const {
-    const Vec2 scale = LossyScale();
-    const Vec2 origin = Position().xy();
-    return origin + Rotate({local.x * scale.x, local.y * scale.y}, Rotation());
+    return Transform(Pose(), local);
 }
 
 Vec2 SceneObject::InverseTransformPoint(Vec2 world) const {
-    const Vec2 scale = LossyScale();
-    const Vec2 v = Rotate(world - Position().xy(), -Rotation());
-    return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0};
+    return Untransform(Pose(), world);
 }
 
 } // namespace engine

@@ -19,6 +19,13 @@ class Engine;
 
 inline constexpr std::string_view kUntagged = "Untagged";
 
+// Where an object is in the world: position, rotation (degrees) and scale with its parents'.
+struct WorldPose {
+    Vec3 position;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+};
+
 class SceneObject : public Object {
 public:
     SceneObject(Engine& engine, std::string name);
@@ -49,6 +56,8 @@ public:
     // world position and rotation.
     void SetParent(SceneObject* newParent);
 
+    // One walk up the parents; the accessors below read from it.
+    WorldPose Pose() const;
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     float Rotation() const;
