@@ -1,10 +1,12 @@
 // The longest race of track 1 (level 8: three cars, every item of the level), headless on the
 // simulated clock and driven by the autopilot: game seconds per wall second through the whole
-// engine, and the same bodies stepped as a bare Box2D world for as many steps. Targets: at
-// least 2,000 times real time; the engine costs at most 1.3 times the bare steps.
+// engine, and the same bodies stepped as a bare Box2D world for as many steps; Box2D's own
+// share of the engine's race is timed too. Targets: at least 2,000 times real time; the engine
+// costs at most 1.3 times the bare steps.
 
 #include "support/allocation_counter.h"
 #include "support/game_rig.h"
+#include "support/timings.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -19,9 +21,16 @@ using Clock = std::chrono::steady_clock;
 // Race power comes at 4.5 s; from here on every car's motor is driving.
 constexpr double kAllCarsDriving = 5.0;
 
+// Runs after the world's own step, so Box2D's timing of that step is the one just taken.
 struct StepCounter : engine::System {
+    explicit StepCounter(const b2World& world) : world(world) {}
+    const b2World& world;
     int64_t steps = 0;
-    void OnPhysicsStep(float) override { ++steps; }
+    double box2dMilliseconds = 0;
+    void OnPhysicsStep(float) override {
+        ++steps;
+        box2dMilliseconds += world.GetProfile().step;
+    }
 };
 
 struct Run {
@@ -30,6 +39,7 @@ struct Run {
     int64_t steps = 0;
     int64_t frames = 0;
     long allocations = 0;
+    double box2dSeconds = 0; // inside the engine's steps, by Box2D's own clock
 };
 
 double SecondsSince(Clock::time_point start) {
@@ -38,11 +48,12 @@ double SecondsSince(Clock::time_point start) {
 
 Run RaceThroughTheEngine() {
     bench::GameRig rig;
-    StepCounter counter;
+    StepCounter counter(rig.physics.box2d());
     rig.engine.AddSystem(counter);
     const GameManager& manager = rig.OpenRace();
     const double opened = rig.engine.time().time;
     const int64_t stepsBefore = counter.steps;
+    const double box2dBefore = counter.box2dMilliseconds;
     Run run;
     const long allocationsBefore = bench::Allocations();
     const auto start = Clock::now();
@@ -54,16 +65,29 @@ Run RaceThroughTheEngine() {
     run.allocations = bench::Allocations() - allocationsBefore;
     run.gameSeconds = rig.engine.time().time - opened;
     run.steps = counter.steps - stepsBefore;
+    run.box2dSeconds = (counter.box2dMilliseconds - box2dBefore) / bench::kMillisecondsPerSecond;
     rig.engine.RemoveSystem(counter);
     return run;
 }
 
-// The bodies a bare step works on, counted when the bare stepping starts.
+// The bodies a bare step works on, counted when the bare stepping starts: contacts are fixture
+// pairs whose boxes overlap, touching or not; sensor ones only report, the rest are swept.
 struct WorldCensus {
     int bodies = 0;
     int awake = 0;
     int contacts = 0;
+    int sensorContacts = 0;
+    int touchingContacts = 0;
+    int groundEdges = 0;
 };
+
+int ChainEdges(const b2Body& body) {
+    int edges = 0;
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        edges += f->GetType() == b2Shape::e_chain ? f->GetShape()->GetChildCount() : 0;
+    }
+    return edges;
+}
 
 WorldCensus Count(b2World& world) {
     WorldCensus census;
@@ -71,6 +95,11 @@ WorldCensus Count(b2World& world) {
     census.contacts = world.GetContactCount();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
         census.awake += body->IsAwake() && body->GetType() != b2_staticBody ? 1 : 0;
+        census.groundEdges += ChainEdges(*body);
+    }
+    for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
+        census.sensorContacts += c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        census.touchingContacts += c->IsTouching() ? 1 : 0;
     }
     return census;
 }
@@ -106,6 +135,7 @@ void LevelEightRace(benchmark::State& state) {
         total.steps += run.steps;
         total.frames += run.frames;
         total.allocations += run.allocations;
+        total.box2dSeconds += run.box2dSeconds;
         bareSeconds += bare;
     }
     const double stepSeconds = static_cast<double>(total.steps) * engine::Time::fixedDeltaTime;
@@ -113,10 +143,14 @@ void LevelEightRace(benchmark::State& state) {
     state.counters["engine_x_realtime"] = total.gameSeconds / total.wallSeconds;
     state.counters["box2d_x_realtime"] = stepSeconds / bareSeconds;
     state.counters["engine_over_box2d"] = total.wallSeconds / bareSeconds;
+    state.counters["race_box2d_x_realtime"] = stepSeconds / total.box2dSeconds;
     state.counters["steps"] = static_cast<double>(total.steps / state.iterations());
     state.counters["bodies"] = census.bodies;
     state.counters["awake_bodies"] = census.awake;
     state.counters["contacts"] = census.contacts;
+    state.counters["sensor_contacts"] = census.sensorContacts;
+    state.counters["touching_contacts"] = census.touchingContacts;
+    state.counters["ground_edges"] = census.groundEdges;
     state.counters["allocs_per_frame"] =
         static_cast<double>(total.allocations) / static_cast<double>(total.frames);
 }

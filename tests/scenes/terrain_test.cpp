@@ -1,5 +1,9 @@
 #include "scenes/drive_fixture.h"
 
+#include "scenes/items/item_parts.h"
+#include "scenes/terrain/ground_outline.h"
+
+#include "platform/physics/contact_recorder.h"
 #include "platform/render/sprite_renderer.h"
 
 #include <cmath>
@@ -49,6 +53,48 @@ TEST(HeightProfileTest, ClimbsAndRampsAreCutIntoTheProfile) {
     EXPECT_FLOAT_EQ(ramp.HeightAt(320), plain.HeightAt(320)); // drops back
 }
 
+// Between two outline points, the line's height at x.
+float OutlineHeightAt(const std::vector<engine::Vec2>& outline, float x) {
+    for (size_t i = 1; i < outline.size(); ++i) {
+        if (x <= outline[i].x) {
+            const engine::Vec2 a = outline[i - 1];
+            const engine::Vec2 b = outline[i];
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        }
+    }
+    return outline.back().y;
+}
+
+TEST(GroundOutlineTest, StaysWithinItsToleranceOfEverySampleWithFewerPoints) {
+    scenes::RollingHills hills;
+    for (scenes::HillWave& wave : hills.waves) {
+        wave.amplitude *= 2; // steeper than the hills of any level
+    }
+    HeightProfile profile = scenes::MakeRollingHills(hills);
+    scenes::AddClimb(profile, 300, 25, 20);
+    scenes::AddRamp(profile, 600, 7, 18);
+    size_t previousCount = profile.heights.size() + 1;
+    for (float tolerance : {0.0f, 0.005f, scenes::kOutlineTolerance, 0.05f}) {
+        SCOPED_TRACE(tolerance);
+        const std::vector<engine::Vec2> outline = scenes::GroundOutline(profile, tolerance);
+        ASSERT_GE(outline.size(), 2u);
+        EXPECT_EQ(outline.front(), (engine::Vec2{profile.startX, profile.heights.front()}));
+        EXPECT_EQ(outline.back(), (engine::Vec2{profile.endX(), profile.heights.back()}));
+        for (size_t i = 1; i < outline.size(); ++i) {
+            EXPECT_GT(outline[i].x, outline[i - 1].x);
+        }
+        for (size_t i = 0; i < profile.heights.size(); ++i) {
+            const float x = profile.XAt(static_cast<int>(i));
+            EXPECT_NEAR(OutlineHeightAt(outline, x), profile.heights[i], tolerance + 1e-4f) << x;
+        }
+        EXPECT_LT(outline.size(), previousCount);
+        previousCount = outline.size();
+    }
+    HeightProfile flat;
+    flat.heights.assign(100, 1.5f);
+    EXPECT_EQ(scenes::GroundOutline(flat).size(), 2u);
+}
+
 TEST_F(TerrainTest, GroundIsSolidFromAboveAndDrawnAlongItsLength) {
     scenes::RollingHills hills;
     hills.length = 400;
@@ -94,6 +140,39 @@ TEST_F(TerrainTest, EveryCarStandsOnIt) {
         EXPECT_NEAR(car.GetComponent<engine::Rigidbody2D>()->velocity().Length(), 0, 0.05f);
         h.engine.Destroy(car.gameObject().root());
     }
+}
+
+// The ground meets a car's wheels and hull, never its pickup trigger; what the pickup collects
+// meets the pickup only, never the wheels or the hull overlapping it.
+TEST_F(TerrainTest, GroundMeetsOnlySolidPartsAndPickupsOnlyTheCarsPickup) {
+    scenes::RollingHills hills;
+    hills.length = 200;
+    Terrain(scenes::MakeRollingHills(hills));
+    CarController& car = CarOnTrack(0, 20);
+    const engine::Vec2 at = car.gameObject().Position().xy();
+    const engine::Collider2D* coin = nullptr;
+    Spawn([&coin](SceneObject& o) { coin = &scenes::items::CircleTrigger(o, 2); }, at);
+    h.RunRealSeconds(1);
+    const SceneObject& pickup = *car.gameObject().FindChild("CoinTrigger");
+    const SceneObject& terrain = *h.engine.Find("Terrain");
+    int groundContacts = 0;
+    int coinContacts = 0;
+    for (b2Contact* c = physics.box2d().GetContactList(); c != nullptr; c = c->GetNext()) {
+        const engine::Collider2D* a = engine::ColliderOf(*c->GetFixtureA());
+        const engine::Collider2D* b = engine::ColliderOf(*c->GetFixtureB());
+        for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+            if (&self->gameObject() == &terrain) {
+                ++groundContacts;
+                EXPECT_FALSE(other->isTrigger) << other->gameObject().name;
+            }
+            if (self == coin) {
+                ++coinContacts;
+                EXPECT_EQ(&other->gameObject(), &pickup) << other->gameObject().name;
+            }
+        }
+    }
+    EXPECT_GE(groundContacts, 2); // the wheels stand on it
+    EXPECT_EQ(coinContacts, 1);
 }
 
 } // namespace

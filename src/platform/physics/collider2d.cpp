@@ -15,11 +15,11 @@
 namespace engine {
 namespace {
 
-b2Filter FilterFor(int layer) {
+b2Filter FilterFor(int layer, uint32_t excluded) {
     const int valid = Physics2D::IsValidLayer(layer) ? layer : Physics2D::kDefaultLayer;
     b2Filter filter;
     filter.categoryBits = static_cast<uint16_t>(1u << valid);
-    filter.maskBits = Physics2D::CollisionMask(valid);
+    filter.maskBits = static_cast<uint16_t>(Physics2D::CollisionMask(valid) & ~excluded);
     return filter;
 }
 
@@ -96,8 +96,9 @@ void Collider2D::Attach(PhysicsWorld& world) {
     def.isSensor = isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     filterLayer_ = gameObject().layer;
+    filterExcluded_ = excludeLayers;
     filterVersion_ = Physics2D::MatrixVersion();
-    def.filter = FilterFor(filterLayer_);
+    def.filter = FilterFor(filterLayer_, filterExcluded_);
     const Vec2 origin{target->GetPosition().x, target->GetPosition().y};
     const Frame frame{gameObject(), origin, target->GetAngle() * kRadToDeg};
     CreateShapes(*target, def, frame);
@@ -140,12 +141,13 @@ void Collider2D::ForgetFixture(b2Fixture* fixture) {
 void Collider2D::RefreshFilter() {
     const int layer = gameObject().layer;
     const uint32_t version = Physics2D::MatrixVersion();
-    if (layer == filterLayer_ && version == filterVersion_) {
+    if (layer == filterLayer_ && excludeLayers == filterExcluded_ && version == filterVersion_) {
         return;
     }
     filterLayer_ = layer;
+    filterExcluded_ = excludeLayers;
     filterVersion_ = version;
-    const b2Filter filter = FilterFor(layer);
+    const b2Filter filter = FilterFor(layer, excludeLayers);
     for (b2Fixture* f : fixtures_) {
         f->SetFilterData(filter);
     }

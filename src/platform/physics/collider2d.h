@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/vec.h"
 
+#include <cstdint>
 #include <vector>
 
 class b2Body;
@@ -27,6 +28,8 @@ public:
     float friction = 0.4f;
     float bounciness = 0;
     Vec2 offset;
+    // Layers this collider never meets, whatever the collision matrix lets its layer meet.
+    uint32_t excludeLayers = 0;
 
     // The body this collider belongs to, when it is on one.
     Rigidbody2D* attachedRigidbody() const;
@@ -64,6 +67,7 @@ private:
     std::vector<b2Fixture*> fixtures_;
     int index_ = -1; // in the world's collider list
     int filterLayer_ = -1;
+    uint32_t filterExcluded_ = 0;
     uint32_t filterVersion_ = 0;
     Vec2 ownPosition_;
     float ownRotation_ = 0;

@@ -16,6 +16,11 @@ void DefineCarLayers() {
             Physics2D::IgnoreLayerCollision(a, b);
         }
     }
+    Physics2D::SetLayerName(kPickupLayer, kPickupLayerName);
+    for (int layer = 0; layer < Physics2D::kLayerCount; ++layer) {
+        const bool car = layer == Physics2D::kIgnoreRaycastLayer || layer == kOpponentLayer;
+        Physics2D::IgnoreLayerCollision(kPickupLayer, layer, !car);
+    }
 }
 
 } // namespace scenes

@@ -2,7 +2,9 @@
 
 #include "race/setting_ai_car.h"
 #include "scenes/art/sounds.h"
+#include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_sprites.h"
+#include "scenes/terrain/ground_layer.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_tags.h"
 #include "vehicle/euler_get.h"
@@ -88,6 +90,7 @@ void AddHull(SceneObject& body, const CarModel& car) {
         auto& collider = hull.AddComponent<engine::PolygonCollider2D>();
         collider.points = *outline;
         collider.friction = kHullFriction;
+        collider.excludeLayers = kPickupMask;
     }
 }
 
@@ -99,6 +102,7 @@ engine::Rigidbody2D& AddWheel(SceneObject& root, const std::string& name, Vec2 a
     auto& tyre = wheel.AddComponent<engine::CircleCollider2D>();
     tyre.radius = car.wheelRadius;
     tyre.friction = kTyreFriction;
+    tyre.excludeLayers = kPickupMask;
     sprite = &Drawing(wheel, name + "Sprite", {}, WheelSprite(car), kWheelOrder);
     return rigidbody;
 }
@@ -144,6 +148,7 @@ void Build(SceneObject& root, const CarModel& car) {
     trigger.tag = car_tags::kPlayerPickup;
     auto& pickup = trigger.AddComponent<engine::BoxCollider2D>();
     pickup.isTrigger = true;
+    pickup.excludeLayers = kGroundMask; // nothing on the ground answers a pickup
     pickup.size = {extent.right - extent.left + kPickupMargin,
                    extent.top - extent.bottom + kPickupMargin};
     SceneObject& centerOfMass = Part(body, "CenterOfMass", car.centerOfMass);

@@ -32,6 +32,7 @@ engine::SceneObject& DrawingChild(engine::SceneObject& parent, std::string name,
 }
 
 engine::BoxCollider2D& BoxTrigger(engine::SceneObject& object, engine::Vec2 size) {
+    object.layer = kPickupLayer;
     auto& box = object.AddComponent<engine::BoxCollider2D>();
     box.isTrigger = true;
     box.size = size;
@@ -39,6 +40,7 @@ engine::BoxCollider2D& BoxTrigger(engine::SceneObject& object, engine::Vec2 size
 }
 
 engine::CircleCollider2D& CircleTrigger(engine::SceneObject& object, float radius) {
+    object.layer = kPickupLayer;
     auto& circle = object.AddComponent<engine::CircleCollider2D>();
     circle.isTrigger = true;
     circle.radius = radius;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Building blocks shared by the item templates: a drawing, a trigger, a sound, a layer for
-// props that only the ground stops.
+// Building blocks shared by the item templates: a drawing, a trigger on the pickups layer (only
+// a car's pickup meets it), a sound, a layer for props that only the ground stops.
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"

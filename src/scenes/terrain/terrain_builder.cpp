@@ -1,5 +1,8 @@
 #include "scenes/terrain/terrain_builder.h"
 
+#include "scenes/terrain/ground_layer.h"
+#include "scenes/terrain/ground_outline.h"
+
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
 #include "platform/physics/layers.h"
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace scenes {
 namespace {
@@ -43,13 +47,13 @@ std::shared_ptr<engine::Sprite> ChunkSprite(const HeightProfile& profile, int fi
 
 void AddCollider(engine::SceneObject& ground, const HeightProfile& profile,
                  const TerrainStyle& style) {
-    ground.layer = engine::Physics2D::kDefaultLayer;
+    engine::Physics2D::SetLayerName(kGroundLayer, kGroundLayerName);
+    ground.layer = kGroundLayer;
     ground.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Static;
     auto& edge = ground.AddComponent<engine::EdgeCollider2D>();
     edge.friction = style.friction;
-    for (int i = static_cast<int>(profile.heights.size()) - 1; i >= 0; --i) {
-        edge.points.push_back({profile.XAt(i), profile.heights[i]});
-    }
+    const std::vector<engine::Vec2> outline = GroundOutline(profile);
+    edge.points.assign(outline.rbegin(), outline.rend());
 }
 
 void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,

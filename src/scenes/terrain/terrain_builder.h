@@ -1,8 +1,9 @@
 #pragma once
 
-// Turns a height profile into ground: a static body whose edge chain is laid from right to
-// left, so its solid side faces up, and the drawing of it (a grass strip over the earth), cut
-// into chunks the renderer can skip when they are off screen.
+// Turns a height profile into ground: a static body on the ground layer whose edge chain (the
+// profile's outline, ground_outline.h) is laid from right to left, so its solid side faces up,
+// and the drawing of every sample (a grass strip over the earth), cut into chunks the renderer
+// can skip when they are off screen.
 
 #include "scenes/terrain/height_profile.h"
 

@@ -102,4 +102,31 @@ TEST_F(RaycastLayersTest, CollisionMatrixDecidesWhoMeetsAndFollowsLayerChanges) 
     EXPECT_NEAR(box.Position().y, 0.5f, 0.02f);
 }
 
+// A collider leaves out the layers it excludes on top of what the matrix lets meet, whichever of
+// the two colliders excludes the other; set after the colliders exist, it is picked up.
+TEST_F(RaycastLayersTest, ExcludedLayersAreNeverMet) {
+    struct Case {
+        uint32_t boxExcludes;
+        uint32_t slabExcludes;
+        bool fallsThrough;
+    };
+    for (const Case c : {Case{1u << kTestLayer, 0, true}, Case{0, 1u << kOtherTestLayer, true},
+                         Case{1u << kOtherTestLayer, 1u << kTestLayer, false}}) {
+        SCOPED_TRACE(c.boxExcludes + c.slabExcludes);
+        SceneObject& slab = Slab(0, kTestLayer);
+        SceneObject& box = Box({0, 2}, {1, 1});
+        box.layer = kOtherTestLayer;
+        box.GetComponent<engine::BoxCollider2D>()->excludeLayers = c.boxExcludes;
+        slab.GetComponent<engine::BoxCollider2D>()->excludeLayers = c.slabExcludes;
+        Steps(100);
+        EXPECT_EQ(box.Position().y < -0.5f, c.fallsThrough);
+        if (!c.fallsThrough) {
+            EXPECT_NEAR(box.Position().y, 0.5f, 0.02f);
+        }
+        h.engine.Destroy(slab);
+        h.engine.Destroy(box);
+        h.Frames(1);
+    }
+}
+
 } // namespace
