@@ -39,6 +39,8 @@ struct Run {
     int64_t steps = 0;
     int64_t frames = 0;
     long allocations = 0;
+    int64_t racingFrames = 0; // once every car drives: the race's steady state
+    long racingAllocations = 0;
     double box2dSeconds = 0; // inside the engine's steps, by Box2D's own clock
 };
 
@@ -57,10 +59,17 @@ Run RaceThroughTheEngine() {
     Run run;
     const long allocationsBefore = bench::Allocations();
     const auto start = Clock::now();
+    long racingFrom = -1;
     while (!manager.Finished && run.frames < bench::kRaceFrameLimit) {
         rig.Frame();
         ++run.frames;
+        if (racingFrom < 0 && rig.engine.time().time >= kAllCarsDriving) {
+            racingFrom = bench::Allocations();
+            run.racingFrames = -run.frames;
+        }
     }
+    run.racingFrames += run.frames;
+    run.racingAllocations = bench::Allocations() - racingFrom;
     run.wallSeconds = SecondsSince(start);
     run.allocations = bench::Allocations() - allocationsBefore;
     run.gameSeconds = rig.engine.time().time - opened;
@@ -135,6 +144,8 @@ void LevelEightRace(benchmark::State& state) {
         total.steps += run.steps;
         total.frames += run.frames;
         total.allocations += run.allocations;
+        total.racingFrames += run.racingFrames;
+        total.racingAllocations += run.racingAllocations;
         total.box2dSeconds += run.box2dSeconds;
         bareSeconds += bare;
     }
@@ -153,6 +164,8 @@ void LevelEightRace(benchmark::State& state) {
     state.counters["ground_edges"] = census.groundEdges;
     state.counters["allocs_per_frame"] =
         static_cast<double>(total.allocations) / static_cast<double>(total.frames);
+    state.counters["racing_allocs_per_frame"] =
+        static_cast<double>(total.racingAllocations) / static_cast<double>(total.racingFrames);
 }
 BENCHMARK(LevelEightRace)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
