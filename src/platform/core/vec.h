@@ -32,6 +32,9 @@ inline constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
 // Rotates v by `degrees` counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) {
+        return v; // most of a scene is upright: no sine or cosine for it
+    }
     const float c = std::cos(degrees * kDegToRad);
     const float s = std::sin(degrees * kDegToRad);
     return {c * v.x - s * v.y, s * v.x + c * v.y};

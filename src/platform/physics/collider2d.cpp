@@ -157,8 +157,9 @@ void Collider2D::FollowObject() {
     if (ownBody_ == nullptr) {
         return;
     }
-    const Vec2 position = gameObject().Position().xy();
-    const float rotation = gameObject().Rotation();
+    const WorldPose pose = gameObject().Pose();
+    const Vec2 position = pose.position.xy();
+    const float rotation = pose.rotation;
     if (position == ownPosition_ && rotation == ownRotation_) {
         return;
     }

@@ -221,9 +221,9 @@ void Rigidbody2D::TeleportIfMoved() {
     if (body_ == nullptr) {
         return;
     }
-    const SceneObject& object = gameObject();
-    const Vec2 position = object.Position().xy();
-    const float rotation = object.Rotation();
+    const WorldPose pose = gameObject().Pose();
+    const Vec2 position = pose.position.xy();
+    const float rotation = pose.rotation;
     if (position == syncedPosition_ && rotation == syncedRotation_) {
         return;
     }
@@ -246,8 +246,9 @@ void Rigidbody2D::SyncToObject() {
     object.SetPosition({p.x, p.y, object.Position().z});
     object.SetRotation(body_->GetAngle() * kRadToDeg);
     // Read back what the transform holds, so rounding in it is not taken for a teleport.
-    syncedPosition_ = object.Position().xy();
-    syncedRotation_ = object.Rotation();
+    const WorldPose pose = object.Pose();
+    syncedPosition_ = pose.position.xy();
+    syncedRotation_ = pose.rotation;
 }
 
 } // namespace engine
