@@ -1,7 +1,8 @@
 // Frame time of the real race (the longest level of track 1, the autopilot driving) drawn at
 // 1280×720 by SDL's software and OpenGL renderers, measured mid-race with the track's items in
 // view; run it under Xvfb or on a desktop. Targets: p99 at most 8 ms with the software
-// renderer; no allocation in a steady frame.
+// renderer; no allocation in a steady frame. With RACE_FRAME_SHOTS=DIR it also saves a few of
+// the measured frames there as PNGs, the same pictures every run, to compare the drawing.
 
 #include "support/allocation_counter.h"
 #include "support/game_rig.h"
@@ -15,9 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,11 +31,17 @@ constexpr int kHeight = 720;
 constexpr double kMidRace = 30; // game seconds: the cars are racing among the items
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
+constexpr std::array<int, 3> kShotFrames = {0, 300, 599};
 
-// Notes when the frame's drawing reaches it, so the systems between two marks can be timed.
+// Notes when the frame's drawing reaches it, so the systems between two marks can be timed
+// and their allocations counted.
 struct Mark : engine::System {
     std::chrono::steady_clock::time_point at;
-    void OnDraw(float) override { at = std::chrono::steady_clock::now(); }
+    long allocations = 0;
+    void OnDraw(float) override {
+        at = std::chrono::steady_clock::now();
+        allocations = bench::Allocations();
+    }
 };
 
 // The window's drawing systems on the rig's engine, as the game attaches them, with marks
@@ -54,17 +63,21 @@ public:
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
 
+    void Capture(std::filesystem::path path) { capture_.Request(std::move(path)); }
+
     // Adds the last frame's parts to the totals.
     void Split() {
         world += marks_[1].at - marks_[0].at;
         ui += marks_[2].at - marks_[1].at;
         present += marks_[3].at - marks_[2].at;
+        drawAllocations += marks_[3].allocations - marks_[0].allocations;
     }
 
     engine::Renderer renderer;
     std::chrono::duration<double> world{};
     std::chrono::duration<double> ui{};
     std::chrono::duration<double> present{};
+    long drawAllocations = 0; // made by the drawing systems
 
 private:
     std::array<engine::System*, 7> Systems() {
@@ -98,6 +111,17 @@ std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, const char* 
     return window;
 }
 
+// Asks for a capture when frame `index` is one of the shot frames and a folder is given.
+void MaybeCapture(Drawing& drawing, const char* driver, int index) {
+    const char* folder = std::getenv("RACE_FRAME_SHOTS");
+    if (folder == nullptr ||
+        std::find(kShotFrames.begin(), kShotFrames.end(), index) == kShotFrames.end()) {
+        return;
+    }
+    drawing.Capture(std::filesystem::path(folder) /
+                    (std::string(driver) + "-" + std::to_string(index) + ".png"));
+}
+
 void RaceFrame(benchmark::State& state, const char* driver) {
     const auto window = OpenWindow(state, driver);
     if (window == nullptr) {
@@ -117,6 +141,7 @@ void RaceFrame(benchmark::State& state, const char* driver) {
     int allocatingFrames = 0; // a race event (a hit, a burst, an item in view) or a steady leak
     for (auto _ : state) {
         for (int i = 0; i < kMeasuredFrames && !manager.Finished; ++i) {
+            MaybeCapture(drawing, driver, i);
             const long frameStart = bench::Allocations();
             frames.Time([&] { rig.Frame(); });
             drawing.Split();
@@ -131,6 +156,8 @@ void RaceFrame(benchmark::State& state, const char* driver) {
     state.counters["longest_ms"] = frames.Percentile(1) * bench::kMillisecondsPerSecond;
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames.count());
+    state.counters["draw_allocs_per_frame"] =
+        static_cast<double>(drawing.drawAllocations) / static_cast<double>(frames.count());
     state.counters["world_ms"] = MeanMilliseconds(drawing.world, frames.count());
     state.counters["ui_ms"] = MeanMilliseconds(drawing.ui, frames.count());
     state.counters["present_ms"] = MeanMilliseconds(drawing.present, frames.count());

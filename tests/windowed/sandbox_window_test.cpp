@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -140,6 +141,40 @@ TEST_P(SandboxWindowTest, LosingFocusPausesLikeThePauseButton) {
     const float x = CarX();
     h.RunRealSeconds(1);
     EXPECT_EQ(CarX(), x);
+}
+
+// Fraction of the pixels of `half` that look like the same place in `full`, twice its size.
+double AlikeAtHalfSize(const engine::RgbImage& full, const engine::RgbImage& half) {
+    constexpr int kStep = 3;
+    constexpr int kNear = 48; // of 255, in every channel
+    int alike = 0, samples = 0;
+    for (int y = 0; y < half.height; y += kStep) {
+        for (int x = 0; x < half.width; x += kStep) {
+            const uint8_t* small = half.At(x, y);
+            const uint8_t* big = full.At(2 * x, 2 * y);
+            int distance = 0;
+            for (int c = 0; c < 3; ++c) {
+                distance = std::max(distance, std::abs(small[c] - big[c]));
+            }
+            alike += distance <= kNear ? 1 : 0;
+            ++samples;
+        }
+    }
+    return static_cast<double>(alike) / samples;
+}
+
+// What is kept as pictures at its size in pixels (the HUD's controls, the sun) must be drawn
+// again at its new size when the window changes: the picture is the same, at half the size.
+TEST_P(SandboxWindowTest, AfterAResizeThePictureIsTheSameAtTheNewSize) {
+    constexpr int kSteadyFrames = 20; // long enough for cached pictures to be made
+    h.Frames(kSteadyFrames);
+    const engine::RgbImage full = Capture("full.png");
+    SDL_SetWindowSize(backends->window()->handle(), full.width / 2, full.height / 2);
+    h.Frames(kSteadyFrames);
+    const engine::RgbImage half = Capture("half.png");
+    ASSERT_EQ(half.width, full.width / 2);
+    ASSERT_EQ(half.height, full.height / 2);
+    EXPECT_GT(AlikeAtHalfSize(full, half), 0.97);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SandboxWindowTest,

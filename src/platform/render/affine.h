@@ -15,6 +15,8 @@ struct Affine2 {
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // The length a unit of local space takes on average, for line widths and circle detail.
     float MeanScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
+    // Not turned: axis-aligned rectangles stay axis-aligned.
+    bool Upright() const { return b == 0 && c == 0; }
 
     // This map applied after `inner`.
     Affine2 operator*(const Affine2& inner) const {

@@ -31,11 +31,16 @@ Vec2 MiterOffset(Vec2 previous, Vec2 p, Vec2 next, float halfWidth) {
     return miter * length;
 }
 
+bool Opaque(const SDL_Vertex& v) {
+    return v.color.a == SDL_ALPHA_OPAQUE;
+}
+
 } // namespace
 
 void GeometryBatch::Clear() {
     vertices_.clear();
     indices_.clear();
+    rects_.clear();
 }
 
 int GeometryBatch::AddVertex(Vec2 position, Color color, Vec2 uv) {
@@ -63,9 +68,15 @@ void GeometryBatch::AddConvex(const Vec2* points, int count, Color color) {
     }
 }
 
+// Split across p1-p3 rather than fanned from p0: SDL's software renderer fills a rectangle's
+// two halves about twice as fast that way.
 void GeometryBatch::AddQuad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color color) {
-    const Vec2 corners[] = {p0, p1, p2, p3};
-    AddConvex(corners, 4, color);
+    const int first = AddVertex(p0, color);
+    AddVertex(p1, color);
+    AddVertex(p2, color);
+    AddVertex(p3, color);
+    AddTriangle(first, first + 1, first + 3);
+    AddTriangle(first + 1, first + 2, first + 3);
 }
 
 void GeometryBatch::AddLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -94,6 +105,37 @@ void GeometryBatch::AddOutline(const Vec2* points, int count, float width, Color
     }
 }
 
+void GeometryBatch::AddRect(int x, int y, int width, int height, Color color) {
+    rects_.push_back({IndexCount(), {x, y, width, height}, color});
+}
+
+void GeometryBatch::RectsToTriangles() {
+    if (rects_.empty()) {
+        return;
+    }
+    std::vector<int>& indices = spare_;
+    indices.clear();
+    size_t r = 0;
+    for (size_t i = 0; i <= indices_.size(); i += 3) {
+        for (; r < rects_.size() && rects_[r].before == static_cast<int>(i); ++r) {
+            const SDL_Rect& q = rects_[r].rect;
+            const Color c = rects_[r].color;
+            const int first = AddVertex({static_cast<float>(q.x), static_cast<float>(q.y)}, c);
+            AddVertex({static_cast<float>(q.x + q.w), static_cast<float>(q.y)}, c);
+            AddVertex({static_cast<float>(q.x + q.w), static_cast<float>(q.y + q.h)}, c);
+            AddVertex({static_cast<float>(q.x), static_cast<float>(q.y + q.h)}, c);
+            indices.insert(indices.end(),
+                           {first, first + 1, first + 3, first + 1, first + 2, first + 3});
+        }
+        if (i < indices_.size()) {
+            indices.insert(indices.end(), indices_.begin() + static_cast<long>(i),
+                           indices_.begin() + static_cast<long>(i) + 3);
+        }
+    }
+    std::swap(indices_, spare_);
+    rects_.clear();
+}
+
 void GeometryBatch::TransformSince(int firstVertex, const Affine2& transform) {
     for (size_t i = static_cast<size_t>(firstVertex); i < vertices_.size(); ++i) {
         const Vec2 p = transform.Apply({vertices_[i].position.x, vertices_[i].position.y});
@@ -101,12 +143,62 @@ void GeometryBatch::TransformSince(int firstVertex, const Affine2& transform) {
     }
 }
 
+bool GeometryBatch::OpaqueTriangle(int first) const {
+    return Opaque(vertices_[indices_[first]]) && Opaque(vertices_[indices_[first + 1]]) &&
+           Opaque(vertices_[indices_[first + 2]]);
+}
+
 void GeometryBatch::Flush(SDL_Renderer* renderer, SDL_Texture* texture) {
-    if (!indices_.empty() && renderer != nullptr) {
+    if (renderer == nullptr) {
+        Clear();
+        return;
+    }
+    if (texture != nullptr && !indices_.empty()) {
         SDL_RenderGeometry(renderer, texture, vertices_.data(), VertexCount(), indices_.data(),
                            IndexCount());
+    } else if (texture == nullptr) {
+        SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer, &kept);
+        int drawn = 0;
+        for (const FilledRect& rect : rects_) {
+            Draw(renderer, drawn, rect.before - drawn);
+            Fill(renderer, rect, kept);
+            drawn = rect.before;
+        }
+        Draw(renderer, drawn, IndexCount() - drawn);
     }
     Clear();
+}
+
+void GeometryBatch::Fill(SDL_Renderer* renderer, const FilledRect& rect, SDL_BlendMode blend) {
+    const Color c = rect.color;
+    SDL_SetRenderDrawBlendMode(renderer, c.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : blend);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &rect.rect);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+}
+
+// Opaque triangles are drawn without blending: the same pixels, and SDL's software renderer
+// fills them in place rather than through a blended copy of each triangle's box.
+void GeometryBatch::Draw(SDL_Renderer* renderer, int first, int count) const {
+    if (count <= 0) {
+        return;
+    }
+    SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &kept);
+    const int end = first + count;
+    for (int start = first; start < end;) {
+        const bool opaque = OpaqueTriangle(start);
+        int stop = start + 3;
+        while (stop < end && OpaqueTriangle(stop) == opaque) {
+            stop += 3;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : kept);
+        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), VertexCount(),
+                           indices_.data() + start, stop - start);
+        start = stop;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, kept);
 }
 
 } // namespace engine

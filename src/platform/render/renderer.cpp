@@ -25,7 +25,7 @@ Affine2 LocalToScreen(const View& view, const DrawPose& pose, bool flipX) {
 } // namespace
 
 Renderer::Renderer(Engine& engine, SDL_Renderer* renderer)
-    : engine_(engine), sdl_(renderer), textures_(renderer) {}
+    : engine_(engine), sdl_(renderer), quads_(renderer), textures_(renderer), pictures_(renderer) {}
 
 void Renderer::OnDraw(float alpha) {
     int width = 0, height = 0;
@@ -44,6 +44,7 @@ void Renderer::OnDraw(float alpha) {
     const Vec2 shake = ShakeOffset();
     view_ = View::Of(*camera, {eye.position.x + shake.x, eye.position.y + shake.y, eye.z},
                      static_cast<float>(width), static_cast<float>(height));
+    painter_.SetScreen({view_.width, view_.height});
     items_.clear();
     engine_.FindAny([this](SceneObject& object) {
         Collect(object);
@@ -66,9 +67,11 @@ void Renderer::OnDraw(float alpha) {
         }
     }
     FlushShapes();
+    pictures_.EndFrame();
     if (engine_.time().frameCount % kCacheSweepFrames == 0) {
         geometry_.DropUnused();
         textures_.DropUnused();
+        quads_.DropUnused();
     }
 }
 
@@ -93,17 +96,16 @@ void Renderer::Collect(SceneObject& object) {
     }
 }
 
-bool Renderer::OnScreen(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen) {
+Renderer::ScreenRect Renderer::ScreenBounds(const std::shared_ptr<const Sprite>& sprite,
+                                            const Affine2& toScreen) {
     const SpriteBounds& b = geometry_.Bounds(sprite);
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    ScreenRect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     for (Vec2 corner : {b.min, Vec2{b.max.x, b.min.y}, b.max, Vec2{b.min.x, b.max.y}}) {
         const Vec2 p = toScreen.Apply(corner);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+        r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
     }
-    return maxX >= 0 && maxY >= 0 && minX <= view_.width && minY <= view_.height;
+    return r;
 }
 
 void Renderer::DrawSprite(SpriteRenderer& renderer, float alpha) {
@@ -112,15 +114,38 @@ void Renderer::DrawSprite(SpriteRenderer& renderer, float alpha) {
         return;
     }
     const Affine2 toScreen = LocalToScreen(view_, pose, renderer.flipX);
-    if (!OnScreen(renderer.sprite, toScreen)) {
+    const ScreenRect bounds = ScreenBounds(renderer.sprite, toScreen);
+    if (bounds.max.x < 0 || bounds.max.y < 0 || bounds.min.x > view_.width ||
+        bounds.min.y > view_.height) {
         return;
     }
+    ++drawn_;
+    if (!toScreen.Upright() || !DrawPicture(renderer, toScreen, bounds)) {
+        PaintSprite(shapes_, renderer, toScreen);
+    }
+}
+
+bool Renderer::DrawPicture(const SpriteRenderer& renderer, const Affine2& toScreen,
+                           const ScreenRect& bounds) {
+    const PictureKey key{renderer.sprite.get(), {toScreen.a, toScreen.d}, renderer.color};
+    return pictures_.Draw(
+        key, renderer.sprite, PictureBox::Around(bounds.min, bounds.max),
+        [&](GeometryBatch& batch, Vec2 shift) {
+            Affine2 moved = toScreen;
+            moved.tx += shift.x;
+            moved.ty += shift.y;
+            PaintSprite(batch, renderer, moved);
+        },
+        [this] { FlushShapes(); });
+}
+
+void Renderer::PaintSprite(GeometryBatch& batch, const SpriteRenderer& renderer,
+                           const Affine2& toScreen) {
     const auto& shapes = renderer.sprite->shapes;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        painter_.Paint(shapes_, shapes[i], geometry_.Triangles(renderer.sprite, i), toScreen,
+        painter_.Paint(batch, shapes[i], geometry_.Shape(renderer.sprite, i), toScreen,
                        renderer.color);
     }
-    ++drawn_;
 }
 
 void Renderer::DrawQuad(QuadRenderer& quad, float alpha) {
@@ -131,32 +156,7 @@ void Renderer::DrawQuad(QuadRenderer& quad, float alpha) {
         return;
     }
     FlushShapes();
-    const Affine2 toScreen = LocalToScreen(view_, pose, false);
-    const Vec2 tiling = quad.material->mainTextureScale();
-    const Vec2 offset = quad.material->mainTextureOffset();
-    const Color tint = quad.material->color;
-    // Cells of whole texture repeats: SDL clamps texture coordinates outside 0..1.
-    const float u0 = offset.x, u1 = offset.x + tiling.x;
-    const float v0 = offset.y, v1 = offset.y + tiling.y;
-    for (float cu = std::floor(u0); cu < u1; cu += 1) {
-        for (float cv = std::floor(v0); cv < v1; cv += 1) {
-            const float a0 = std::max(u0, cu), a1 = std::min(u1, cu + 1);
-            const float b0 = std::max(v0, cv), b1 = std::min(v1, cv + 1);
-            auto local = [&](float u, float v) {
-                return Vec2{((u - u0) / (u1 - u0) - 0.5f) * quad.size.x,
-                            ((v - v0) / (v1 - v0) - 0.5f) * quad.size.y};
-            };
-            const int first =
-                textured_.AddVertex(toScreen.Apply(local(a0, b0)), tint, {a0 - cu, 1 - (b0 - cv)});
-            textured_.AddVertex(toScreen.Apply(local(a1, b0)), tint, {a1 - cu, 1 - (b0 - cv)});
-            textured_.AddVertex(toScreen.Apply(local(a1, b1)), tint, {a1 - cu, 1 - (b1 - cv)});
-            textured_.AddVertex(toScreen.Apply(local(a0, b1)), tint, {a0 - cu, 1 - (b1 - cv)});
-            textured_.AddTriangle(first, first + 1, first + 2);
-            textured_.AddTriangle(first, first + 2, first + 3);
-        }
-    }
-    triangles_ += textured_.IndexCount() / 3;
-    textured_.Flush(sdl_, sdlTexture);
+    triangles_ += quads_.Paint(texture, sdlTexture, quad, LocalToScreen(view_, pose, false));
     ++drawn_;
 }
 

@@ -6,6 +6,8 @@
 
 #include "platform/core/system.h"
 #include "platform/render/geometry_batch.h"
+#include "platform/render/picture_cache.h"
+#include "platform/render/quad_painter.h"
 #include "platform/render/shape_painter.h"
 #include "platform/render/sprite_geometry_cache.h"
 #include "platform/render/texture_cache.h"
@@ -46,11 +48,17 @@ private:
     };
 
     void Collect(SceneObject& object);
+    struct ScreenRect {
+        Vec2 min, max;
+    };
     void DrawSprite(SpriteRenderer& sprite, float alpha);
+    bool DrawPicture(const SpriteRenderer& sprite, const Affine2& toScreen,
+                     const ScreenRect& bounds);
+    void PaintSprite(GeometryBatch& batch, const SpriteRenderer& sprite, const Affine2& toScreen);
+    ScreenRect ScreenBounds(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen);
     void DrawQuad(QuadRenderer& quad, float alpha);
     void DrawParticles(ParticleSystem& particles, float alpha);
     void FlushShapes();
-    bool OnScreen(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen);
 
     Vec2 ShakeOffset() const;
 
@@ -59,10 +67,11 @@ private:
     double shakeStart_ = -1; // real time; negative when still
     View view_;
     GeometryBatch shapes_;
-    GeometryBatch textured_;
+    QuadPainter quads_;
     ShapePainter painter_;
     SpriteGeometryCache geometry_;
     TextureCache textures_;
+    PictureCache pictures_;
     std::vector<Item> items_;
     int drawn_ = 0;
     int triangles_ = 0;

@@ -26,12 +26,12 @@ int ShapePainter::CircleSegments(float radiusPixels) {
 }
 
 void ShapePainter::Paint(GeometryBatch& batch, const SpriteShape& shape,
-                         const std::vector<int>& triangles, const Affine2& toScreen, Color tint) {
+                         const ShapeGeometry& geometry, const Affine2& toScreen, Color tint) {
     const Color fill = Tinted(shape.fill, tint);
     const Color outline = Tinted(shape.outline, tint);
     switch (shape.kind) {
     case ShapeKind::Polygon:
-        PaintPolygon(batch, shape, triangles, toScreen, fill);
+        PaintPolygon(batch, shape, geometry, toScreen, fill);
         break;
     case ShapeKind::Rectangle: {
         const Vec2 h = shape.size * 0.5f;
@@ -59,18 +59,67 @@ void ShapePainter::Paint(GeometryBatch& batch, const SpriteShape& shape,
 }
 
 void ShapePainter::PaintPolygon(GeometryBatch& batch, const SpriteShape& shape,
-                                const std::vector<int>& triangles, const Affine2& toScreen,
+                                const ShapeGeometry& geometry, const Affine2& toScreen,
                                 Color fill) {
     Transform(shape.points, toScreen, scratch_);
     if (fill.a == 0) {
         return;
     }
+    if (toScreen.Upright() && !geometry.columns.empty()) {
+        for (const Column& column : geometry.columns) {
+            PaintColumn(batch, column, toScreen, fill);
+        }
+        rects_.Flush(batch, fill);
+        return;
+    }
+    const std::vector<int>& triangles = geometry.triangles;
     const int first = batch.VertexCount();
     for (Vec2 p : scratch_) {
         batch.AddVertex(p, fill);
     }
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         batch.AddTriangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
+    }
+}
+
+// Rows and the column's sides fall on whole pixels, so neighbouring columns meet without a
+// seam and their rectangles join into SDL fills.
+void ShapePainter::PaintColumn(GeometryBatch& batch, const Column& column, const Affine2& toScreen,
+                               Color fill) {
+    float left = std::round(toScreen.a * column.x0 + toScreen.tx);
+    float right = std::round(toScreen.a * column.x1 + toScreen.tx);
+    auto row = [&](float y) { return toScreen.d * y + toScreen.ty; };
+    float upper0 = std::min(row(column.top0), row(column.bottom0));
+    float lower0 = std::max(row(column.top0), row(column.bottom0));
+    float upper1 = std::min(row(column.top1), row(column.bottom1));
+    float lower1 = std::max(row(column.top1), row(column.bottom1));
+    if (left > right) {
+        std::swap(left, right);
+        std::swap(upper0, upper1);
+        std::swap(lower0, lower1);
+    }
+    if (right <= left || right < 0 || left > screen_.x) {
+        return;
+    }
+    const float top = std::round(std::max(upper0, upper1));
+    const float bottom = std::round(std::min(lower0, lower1));
+    if (bottom <= top) {
+        batch.AddQuad({left, upper0}, {right, upper1}, {right, lower1}, {left, lower0}, fill);
+        return;
+    }
+    // Rows off the screen cost SDL nothing, but would keep rectangles from joining.
+    rects_.Add(static_cast<int>(left), static_cast<int>(right),
+               static_cast<int>(std::max(top, -1.0f)),
+               static_cast<int>(std::min(bottom, screen_.y + 1)));
+    // The caps reach a row into an opaque rectangle: SDL may leave a triangle's last row out.
+    const float overlap = fill.a == SDL_ALPHA_OPAQUE ? 1 : 0;
+    if (std::min(upper0, upper1) < top) {
+        batch.AddQuad({left, upper0}, {right, upper1}, {right, top + overlap},
+                      {left, top + overlap}, fill);
+    }
+    if (std::max(lower0, lower1) > bottom) {
+        batch.AddQuad({left, bottom - overlap}, {right, bottom - overlap}, {right, lower1},
+                      {left, lower0}, fill);
     }
 }
 

@@ -53,14 +53,15 @@ SpriteGeometryCache::EntryFor(const std::shared_ptr<const Sprite>& sprite) {
     for (const SpriteShape& shape : sprite->shapes) {
         entry.shapes.emplace_back();
         if (shape.kind == ShapeKind::Polygon) {
-            Triangulate(shape.points, entry.shapes.back());
+            Triangulate(shape.points, entry.shapes.back().triangles);
+            SplitIntoColumns(shape.points, entry.shapes.back().columns);
         }
     }
     return entries_.insert_or_assign(sprite.get(), std::move(entry)).first->second;
 }
 
-const std::vector<int>& SpriteGeometryCache::Triangles(const std::shared_ptr<const Sprite>& sprite,
-                                                       size_t index) {
+const ShapeGeometry& SpriteGeometryCache::Shape(const std::shared_ptr<const Sprite>& sprite,
+                                                size_t index) {
     return EntryFor(sprite).shapes[index];
 }
 

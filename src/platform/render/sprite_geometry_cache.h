@@ -1,8 +1,9 @@
 #pragma once
 
-// Triangles of each sprite's polygons, worked out once per sprite rather than every frame.
-// An entry is dropped when its sprite is gone.
+// Triangles and columns of each sprite's polygons, worked out once per sprite rather than
+// every frame. An entry is dropped when its sprite is gone.
 
+#include "platform/render/polygon_columns.h"
 #include "platform/render/sprite.h"
 
 #include <memory>
@@ -11,6 +12,12 @@
 
 namespace engine {
 
+// Empty for shapes that are not polygons.
+struct ShapeGeometry {
+    std::vector<int> triangles; // three indices into the points each
+    std::vector<Column> columns;
+};
+
 struct SpriteBounds {
     Vec2 min;
     Vec2 max;
@@ -18,8 +25,7 @@ struct SpriteBounds {
 
 class SpriteGeometryCache {
 public:
-    // Triangle indices of shape `index`; empty for shapes that are not polygons.
-    const std::vector<int>& Triangles(const std::shared_ptr<const Sprite>& sprite, size_t index);
+    const ShapeGeometry& Shape(const std::shared_ptr<const Sprite>& sprite, size_t index);
     // The box around every shape, in the sprite's units.
     const SpriteBounds& Bounds(const std::shared_ptr<const Sprite>& sprite);
     void DropUnused();
@@ -28,7 +34,7 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Sprite> owner;
-        std::vector<std::vector<int>> shapes;
+        std::vector<ShapeGeometry> shapes;
         SpriteBounds bounds;
     };
     Entry& EntryFor(const std::shared_ptr<const Sprite>& sprite);

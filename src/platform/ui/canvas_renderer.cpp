@@ -31,7 +31,7 @@ Color ButtonTint(const SceneObject& object, Color color) {
 } // namespace
 
 CanvasRenderer::CanvasRenderer(UiSystem& ui, SDL_Renderer* renderer)
-    : ui_(ui), sdl_(renderer), textures_(renderer), fonts_(renderer) {}
+    : ui_(ui), sdl_(renderer), textures_(renderer), pictures_(renderer), fonts_(renderer) {}
 
 void CanvasRenderer::OnDraw(float) {
     int width = 0, height = 0;
@@ -42,6 +42,8 @@ void CanvasRenderer::OnDraw(float) {
         DrawElement(element);
     }
     batch_.Flush(sdl_);
+    pictures_.EndFrame();
+    fonts_.EndFrame();
 }
 
 void CanvasRenderer::DrawElement(const UiElement& element) {
@@ -63,30 +65,71 @@ void CanvasRenderer::DrawElement(const UiElement& element) {
 
 void CanvasRenderer::DrawImage(const UiElement& e, const Image& image, Color color) {
     const int first = batch_.VertexCount();
-    const UiRect& r = e.rect;
     if (image.type == ImageType::Filled) {
-        // Fill polygons are built y up, so flip the rectangle's corners into that frame.
-        const bool round = image.cornerRadius * 2 * e.scale >= std::min(r.Size().x, r.Size().y);
-        FillPolygon({{r.min.x, -r.max.y}, {r.max.x, -r.min.y}}, image.fillMethod, image.fillAmount,
-                    image.fillClockwise, fill_, round);
-        for (Vec2& p : fill_) {
-            p.y = -p.y;
-        }
-        batch_.AddConvex(fill_.data(), static_cast<int>(fill_.size()), color);
-    } else if (image.sprite) {
-        const Vec2 size = r.Size();
-        const Affine2 toScreen{size.x, 0, 0, -size.y, r.Centre().x, r.Centre().y};
-        const auto& shapes = image.sprite->shapes;
-        for (size_t i = 0; i < shapes.size(); ++i) {
-            painter_.Paint(batch_, shapes[i], geometry_.Triangles(image.sprite, i), toScreen,
-                           color);
-        }
+        AddFill(e, image, color);
+    } else if (e.rotation == 0 && DrawPicture(e, image, color)) {
+        return;
     } else {
-        painter_.PaintRoundedRect(batch_, r.min, r.max, image.cornerRadius * e.scale, color,
-                                  Tinted(image.outlineColor, {255, 255, 255, color.a}),
-                                  image.outlineWidth * e.scale);
+        PaintImage(batch_, e, image, color, {});
     }
     RotateSince(first, e);
+}
+
+void CanvasRenderer::AddFill(const UiElement& e, const Image& image, Color color) {
+    const UiRect& r = e.rect;
+    // Fill polygons are built y up, so flip the rectangle's corners into that frame.
+    const bool round = image.cornerRadius * 2 * e.scale >= std::min(r.Size().x, r.Size().y);
+    FillPolygon({{r.min.x, -r.max.y}, {r.max.x, -r.min.y}}, image.fillMethod, image.fillAmount,
+                image.fillClockwise, fill_, round);
+    for (Vec2& p : fill_) {
+        p.y = -p.y;
+    }
+    batch_.AddConvex(fill_.data(), static_cast<int>(fill_.size()), color);
+}
+
+// A sprite or a panel, unturned, moved by `shift` pixels.
+void CanvasRenderer::PaintImage(GeometryBatch& batch, const UiElement& e, const Image& image,
+                                Color color, Vec2 shift) {
+    const UiRect& r = e.rect;
+    if (image.sprite) {
+        const Vec2 size = r.Size();
+        const Vec2 centre = r.Centre() + shift;
+        const Affine2 toScreen{size.x, 0, 0, -size.y, centre.x, centre.y};
+        const auto& shapes = image.sprite->shapes;
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            painter_.Paint(batch, shapes[i], geometry_.Shape(image.sprite, i), toScreen, color);
+        }
+        return;
+    }
+    painter_.PaintRoundedRect(batch, r.min + shift, r.max + shift, image.cornerRadius * e.scale,
+                              color, OutlineColor(image, color), image.outlineWidth * e.scale);
+}
+
+Color CanvasRenderer::OutlineColor(const Image& image, Color color) {
+    return Tinted(image.outlineColor, {255, 255, 255, color.a});
+}
+
+bool CanvasRenderer::DrawPicture(const UiElement& e, const Image& image, Color color) {
+    const UiRect& r = e.rect;
+    PictureKey key{image.sprite.get(), r.Size(), color};
+    Vec2 min = r.min, max = r.max;
+    if (image.sprite) {
+        const SpriteBounds& b = geometry_.Bounds(image.sprite);
+        min = {r.Centre().x + b.min.x * key.scale.x, r.Centre().y - b.max.y * key.scale.y};
+        max = {r.Centre().x + b.max.x * key.scale.x, r.Centre().y - b.min.y * key.scale.y};
+    } else {
+        key.outline = OutlineColor(image, color);
+        key.radius = image.cornerRadius * e.scale;
+        key.line = image.outlineWidth * e.scale;
+        // Mitred corners reach out further than half the outline.
+        const Vec2 pad{key.line * 2 + 1, key.line * 2 + 1};
+        min = min - pad;
+        max = max + pad;
+    }
+    return pictures_.Draw(
+        key, image.sprite, PictureBox::Around(min, max),
+        [&](GeometryBatch& batch, Vec2 shift) { PaintImage(batch, e, image, color, shift); },
+        [this] { batch_.Flush(sdl_); });
 }
 
 void CanvasRenderer::RotateSince(int firstVertex, const UiElement& e) {

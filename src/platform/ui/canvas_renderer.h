@@ -5,6 +5,7 @@
 
 #include "platform/core/system.h"
 #include "platform/render/geometry_batch.h"
+#include "platform/render/picture_cache.h"
 #include "platform/render/shape_painter.h"
 #include "platform/render/sprite_geometry_cache.h"
 #include "platform/render/texture_cache.h"
@@ -30,6 +31,11 @@ public:
 private:
     void DrawElement(const UiElement& element);
     void DrawImage(const UiElement& element, const Image& image, Color color);
+    void AddFill(const UiElement& element, const Image& image, Color color);
+    void PaintImage(GeometryBatch& batch, const UiElement& element, const Image& image, Color color,
+                    Vec2 shift);
+    bool DrawPicture(const UiElement& element, const Image& image, Color color);
+    static Color OutlineColor(const Image& image, Color color);
     void DrawRawImage(const UiElement& element, const RawImage& image);
     void DrawText(const UiElement& element, const Text& text);
     void RotateSince(int firstVertex, const UiElement& element);
@@ -40,6 +46,7 @@ private:
     ShapePainter painter_;
     SpriteGeometryCache geometry_;
     TextureCache textures_;
+    PictureCache pictures_;
     FontCache fonts_;
     std::vector<Vec2> fill_;
 };

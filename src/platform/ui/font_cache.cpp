@@ -1,6 +1,7 @@
 #include "platform/ui/font_cache.h"
 
 #include "platform/log/log.h"
+#include "platform/render/texture_target.h"
 
 #include <algorithm>
 #include <string>
@@ -13,6 +14,8 @@ constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 constexpr int kMinPixels = 6;
 constexpr int kMaxPixels = 256;
 constexpr char32_t kReplacement = U'?';
+constexpr int kSteadyFrames = 30;   // a number that keeps counting stays glyphs
+constexpr long kUnusedFrames = 120; // a line not drawn for this long is dropped
 
 } // namespace
 
@@ -42,6 +45,11 @@ FontCache::~FontCache() {
         }
         for (auto& [code, g] : face.others) {
             SDL_DestroyTexture(g.texture);
+        }
+        for (auto& [text, lines] : face.lines) {
+            for (const Line& line : lines) {
+                SDL_DestroyTexture(line.texture);
+            }
         }
         TTF_CloseFont(face.font);
     }
@@ -103,9 +111,20 @@ void FontCache::Draw(std::string_view text, int pixelSize, bool bold, Vec2 topLe
     if (face == nullptr) {
         return;
     }
+    const Line* line = LineFor(*face, text, pixelSize, bold, color);
+    if (line == nullptr) {
+        DrawGlyphs(*face, text, topLeft, color);
+        return;
+    }
+    const SDL_FRect target{topLeft.x, topLeft.y, static_cast<float>(line->width),
+                           static_cast<float>(face->height)};
+    SDL_RenderCopyF(renderer_, line->texture, nullptr, &target);
+}
+
+void FontCache::DrawGlyphs(Face& face, std::string_view text, Vec2 topLeft, Color color) {
     float x = topLeft.x;
     for (size_t at = 0; at < text.size();) {
-        const Glyph& g = GlyphFor(*face, NextCodePoint(text, at));
+        const Glyph& g = GlyphFor(face, NextCodePoint(text, at));
         if (g.texture != nullptr) {
             SDL_SetTextureColorMod(g.texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(g.texture, color.a);
@@ -114,6 +133,63 @@ void FontCache::Draw(std::string_view text, int pixelSize, bool bold, Vec2 topLe
             SDL_RenderCopyF(renderer_, g.texture, nullptr, &target);
         }
         x += static_cast<float>(g.advance);
+    }
+}
+
+// Null while the line is not (yet) kept whole.
+const FontCache::Line* FontCache::LineFor(Face& face, std::string_view text, int pixelSize,
+                                          bool bold, Color color) {
+    auto it = face.lines.find(text);
+    if (it != face.lines.end()) {
+        for (Line& line : it->second) {
+            if (line.color == color) {
+                line.lastUsed = frame_;
+                return &line;
+            }
+        }
+    }
+    const LineKey key{std::hash<std::string_view>{}(text), text.size(), pixelSize, bold, color};
+    if (!candidates_.Steady(key, frame_, kSteadyFrames)) {
+        return nullptr;
+    }
+    const int width = static_cast<int>(Measure(text, pixelSize, bold).x);
+    SDL_Texture* texture = width > 0 ? MakeLine(face, text, width, color) : nullptr;
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    if (it == face.lines.end()) {
+        it = face.lines.emplace(std::string(text), std::vector<Line>{}).first;
+    }
+    return &it->second.emplace_back(Line{color, texture, width, frame_});
+}
+
+// The glyphs blended into their own colour made transparent: that colour, the glyphs'
+// coverage as alpha, so the line blends as its glyphs would one by one.
+SDL_Texture* FontCache::MakeLine(Face& face, std::string_view text, int width, Color color) {
+    const TextureTarget line(renderer_, width, face.height, {color.r, color.g, color.b, 0});
+    if (line.texture() != nullptr) {
+        DrawGlyphs(face, text, {}, color);
+    }
+    return line.texture();
+}
+
+void FontCache::EndFrame() {
+    ++frame_;
+    if (frame_ % kUnusedFrames != 0) {
+        return;
+    }
+    const auto unused = [this](const Line& line) {
+        if (line.lastUsed < frame_ - kUnusedFrames) {
+            SDL_DestroyTexture(line.texture);
+            return true;
+        }
+        return false;
+    };
+    for (auto& [key, face] : faces_) {
+        for (auto it = face.lines.begin(); it != face.lines.end();) {
+            std::erase_if(it->second, unused);
+            it = it->second.empty() ? face.lines.erase(it) : std::next(it);
+        }
     }
 }
 
