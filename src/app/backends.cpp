@@ -36,8 +36,11 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
         return false;
     }
     SDL_Renderer* sdl = window_->renderer();
-    pump_ = std::make_unique<engine::EventPump>(
-        engine::EventTargets{engine_, *window_, input_, ui_, bindings_, capture_, dataDirectory});
+    pump_ = std::make_unique<engine::EventPump>(engine::EventTargets{
+        engine_, *window_, input_, ui_, bindings_, capture_, dataDirectory, [this] {
+            renderer_->DropTextures();
+            canvas_->DropTextures();
+        }});
     renderer_ = std::make_unique<engine::Renderer>(engine_, sdl);
     canvas_ = std::make_unique<engine::CanvasRenderer>(ui_, sdl);
     presenter_ = std::make_unique<engine::Presenter>(*window_, capture_);

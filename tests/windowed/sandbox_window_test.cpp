@@ -143,18 +143,19 @@ TEST_P(SandboxWindowTest, LosingFocusPausesLikeThePauseButton) {
     EXPECT_EQ(CarX(), x);
 }
 
-// Fraction of the pixels of `half` that look like the same place in `full`, twice its size.
-double AlikeAtHalfSize(const engine::RgbImage& full, const engine::RgbImage& half) {
+// Fraction of the pixels of `small` that look like the same place in `big`, `ratio` times its
+// size.
+double Alike(const engine::RgbImage& big, const engine::RgbImage& small, int ratio) {
     constexpr int kStep = 3;
     constexpr int kNear = 48; // of 255, in every channel
     int alike = 0, samples = 0;
-    for (int y = 0; y < half.height; y += kStep) {
-        for (int x = 0; x < half.width; x += kStep) {
-            const uint8_t* small = half.At(x, y);
-            const uint8_t* big = full.At(2 * x, 2 * y);
+    for (int y = 0; y < small.height; y += kStep) {
+        for (int x = 0; x < small.width; x += kStep) {
+            const uint8_t* a = small.At(x, y);
+            const uint8_t* b = big.At(ratio * x, ratio * y);
             int distance = 0;
             for (int c = 0; c < 3; ++c) {
-                distance = std::max(distance, std::abs(small[c] - big[c]));
+                distance = std::max(distance, std::abs(a[c] - b[c]));
             }
             alike += distance <= kNear ? 1 : 0;
             ++samples;
@@ -174,7 +175,23 @@ TEST_P(SandboxWindowTest, AfterAResizeThePictureIsTheSameAtTheNewSize) {
     const engine::RgbImage half = Capture("half.png");
     ASSERT_EQ(half.width, full.width / 2);
     ASSERT_EQ(half.height, full.height / 2);
-    EXPECT_GT(AlikeAtHalfSize(full, half), 0.97);
+    EXPECT_GT(Alike(full, half, 2), 0.97);
+}
+
+// A lost device or reset render targets takes the kept pictures and text lines with them:
+// they are drawn directly, then kept again, and the picture stays the same throughout.
+TEST_P(SandboxWindowTest, AfterTheRendererLosesItsTexturesThePictureIsTheSame) {
+    constexpr int kSteadyFrames = 40; // pictures and text lines are kept by then
+    h.Frames(kSteadyFrames);
+    const engine::RgbImage before = Capture("before.png");
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&reset);
+    const engine::RgbImage redrawn = Capture("redrawn.png");
+    h.Frames(kSteadyFrames);
+    const engine::RgbImage kept = Capture("kept.png");
+    EXPECT_GT(Alike(before, redrawn, 1), 0.97);
+    EXPECT_GT(Alike(before, kept, 1), 0.97);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SandboxWindowTest,

@@ -46,9 +46,14 @@ PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 PictureCache::~PictureCache() {
+    Clear();
+}
+
+void PictureCache::Clear() {
     for (auto& [key, entry] : entries_) {
         Destroy(entry);
     }
+    entries_.clear();
 }
 
 PictureCache::Entry* PictureCache::Find(const PictureKey& key,

@@ -69,6 +69,8 @@ public:
     }
     // Called once a frame, after drawing.
     void EndFrame();
+    // Drops every picture: the renderer lost its textures.
+    void Clear();
     size_t size() const { return entries_.size(); }
 
 private:

@@ -37,9 +37,14 @@ template <typename Each> int QuadPainter::ForEachCell(const QuadRenderer& quad, 
 }
 
 QuadPainter::~QuadPainter() {
+    Clear();
+}
+
+void QuadPainter::Clear() {
     for (auto& [key, scaled] : scaled_) {
         SDL_DestroyTexture(scaled.texture);
     }
+    scaled_.clear();
 }
 
 int QuadPainter::Paint(const std::shared_ptr<const Texture>& source, SDL_Texture* texture,

@@ -29,6 +29,8 @@ public:
     int Paint(const std::shared_ptr<const Texture>& source, SDL_Texture* texture,
               const QuadRenderer& quad, const Affine2& toScreen);
     void DropUnused();
+    // Drops every scaled copy: the renderer lost its textures.
+    void Clear();
 
 private:
     struct Cell {

@@ -192,6 +192,12 @@ void Renderer::FlushShapes() {
     shapes_.Flush(sdl_);
 }
 
+void Renderer::DropTextures() {
+    textures_.Clear();
+    quads_.Clear();
+    pictures_.Clear();
+}
+
 void Renderer::Shake() {
     shakeStart_ = engine_.time().realtimeSinceStartup;
 }

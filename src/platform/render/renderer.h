@@ -33,6 +33,8 @@ public:
 
     // Shakes the view for a moment, as a phone's vibration would be felt.
     void Shake();
+    // Forgets every texture it made; they are made again as they are drawn.
+    void DropTextures();
 
     // Of the last frame, for benchmarks and checks.
     int drawnItems() const { return drawn_; }

@@ -3,9 +3,14 @@
 namespace engine {
 
 TextureCache::~TextureCache() {
+    Clear();
+}
+
+void TextureCache::Clear() {
     for (auto& [key, entry] : entries_) {
         SDL_DestroyTexture(entry.texture);
     }
+    entries_.clear();
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {

@@ -21,6 +21,8 @@ public:
 
     SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
     void DropUnused();
+    // Drops every copy: the renderer lost its textures.
+    void Clear();
 
 private:
     struct Entry {

@@ -33,6 +33,12 @@ Color ButtonTint(const SceneObject& object, Color color) {
 CanvasRenderer::CanvasRenderer(UiSystem& ui, SDL_Renderer* renderer)
     : ui_(ui), sdl_(renderer), textures_(renderer), pictures_(renderer), fonts_(renderer) {}
 
+void CanvasRenderer::DropTextures() {
+    textures_.Clear();
+    pictures_.Clear();
+    fonts_.ClearTextures();
+}
+
 void CanvasRenderer::OnDraw(float) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdl_, &width, &height);

@@ -27,6 +27,8 @@ class CanvasRenderer : public System {
 public:
     CanvasRenderer(UiSystem& ui, SDL_Renderer* renderer);
     void OnDraw(float) override;
+    // Forgets every texture it made; they are made again as they are drawn.
+    void DropTextures();
 
 private:
     void DrawElement(const UiElement& element);

@@ -39,22 +39,31 @@ FontCache::FontCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 FontCache::~FontCache() {
+    ClearTextures();
+    for (auto& [key, face] : faces_) {
+        TTF_CloseFont(face.font);
+    }
+    if (ready_) {
+        TTF_Quit();
+    }
+}
+
+void FontCache::ClearTextures() {
     for (auto& [key, face] : faces_) {
         for (Glyph& g : face.ascii) {
             SDL_DestroyTexture(g.texture);
+            g = {};
         }
         for (auto& [code, g] : face.others) {
             SDL_DestroyTexture(g.texture);
         }
+        face.others.clear();
         for (auto& [text, lines] : face.lines) {
             for (const Line& line : lines) {
                 SDL_DestroyTexture(line.texture);
             }
         }
-        TTF_CloseFont(face.font);
-    }
-    if (ready_) {
-        TTF_Quit();
+        face.lines.clear();
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void Draw(std::string_view text, int pixelSize, bool bold, Vec2 topLeft, Color color);
     // Called once a frame, after drawing.
     void EndFrame();
+    // Drops every glyph and line texture, keeping the fonts: the renderer lost its textures.
+    void ClearTextures();
 
 private:
     struct Glyph {

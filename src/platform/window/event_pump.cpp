@@ -62,6 +62,12 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND:
         FocusGained();
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        if (t_.texturesLost) {
+            t_.texturesLost();
+        }
+        break;
     default:
         break;
     }

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -30,6 +31,9 @@ struct EventTargets {
     ControlBindings& bindings;
     ScreenCapture& capture;
     std::filesystem::path captureFolder; // F12 saves here
+    // The renderer's textures are gone (a lost device, render targets reset): whatever keeps
+    // textures forgets them, to make them again.
+    std::function<void()> texturesLost;
 };
 
 class EventPump : public System {
