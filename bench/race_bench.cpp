@@ -59,17 +59,18 @@ Run RaceThroughTheEngine() {
     Run run;
     const long allocationsBefore = bench::Allocations();
     const auto start = Clock::now();
-    long racingFrom = -1;
+    int64_t drivingFrame = -1;
+    long drivingAllocations = 0;
     while (!manager.Finished && run.frames < bench::kRaceFrameLimit) {
         rig.Frame();
         ++run.frames;
-        if (racingFrom < 0 && rig.engine.time().time >= kAllCarsDriving) {
-            racingFrom = bench::Allocations();
-            run.racingFrames = -run.frames;
+        if (drivingFrame < 0 && rig.engine.time().time >= kAllCarsDriving) {
+            drivingFrame = run.frames;
+            drivingAllocations = bench::Allocations();
         }
     }
-    run.racingFrames += run.frames;
-    run.racingAllocations = bench::Allocations() - racingFrom;
+    run.racingFrames = run.frames - drivingFrame;
+    run.racingAllocations = bench::Allocations() - drivingAllocations;
     run.wallSeconds = SecondsSince(start);
     run.allocations = bench::Allocations() - allocationsBefore;
     run.gameSeconds = rig.engine.time().time - opened;

@@ -4,6 +4,7 @@
 // device (headless, CI) the sources keep their state and nothing is heard.
 
 #include "platform/core/component.h"
+#include "platform/core/live_list.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,9 +41,8 @@ public:
     // The audio system reports the end of a clip that does not loop.
     void Finished() { playing_ = false; }
 
-    // Every enabled source on an active object, in the order they came alive: what the audio
-    // system plays, without walking the scene each frame.
-    static const std::vector<AudioSource*>& Live() { return LiveList(); }
+    // What the audio system plays.
+    static const std::vector<AudioSource*>& Live() { return LiveList<AudioSource>::All(); }
 
 protected:
     void Awake() override {
@@ -50,15 +50,10 @@ protected:
             Play();
         }
     }
-    void OnEnable() override { LiveList().push_back(this); }
-    void OnDisable() override { std::erase(LiveList(), this); }
+    void OnEnable() override { LiveList<AudioSource>::Join(*this); }
+    void OnDisable() override { LiveList<AudioSource>::Leave(*this); }
 
 private:
-    static std::vector<AudioSource*>& LiveList() {
-        static std::vector<AudioSource*> live;
-        return live;
-    }
-
     friend class AudioSystem;
     bool playing_ = false;
     int playCount_ = 0;

@@ -128,7 +128,7 @@ WorldPose SceneObject::Pose() const {
 }
 
 Vec3 SceneObject::Position() const {
-    return parent_ == nullptr ? localPosition : Pose().position;
+    return Pose().position;
 }
 
 void SceneObject::SetPosition(Vec3 position) {

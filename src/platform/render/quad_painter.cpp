@@ -1,6 +1,7 @@
 #include "platform/render/quad_painter.h"
 
 #include "platform/render/quad_renderer.h"
+#include "platform/render/texture_entries.h"
 #include "platform/render/texture_target.h"
 
 #include <algorithm>
@@ -41,10 +42,7 @@ QuadPainter::~QuadPainter() {
 }
 
 void QuadPainter::Clear() {
-    for (auto& [key, scaled] : scaled_) {
-        SDL_DestroyTexture(scaled.texture);
-    }
-    scaled_.clear();
+    DestroyAllTextures(scaled_);
 }
 
 int QuadPainter::Paint(const std::shared_ptr<const Texture>& source, SDL_Texture* texture,
@@ -122,13 +120,7 @@ SDL_Rect QuadPainter::Clip(const QuadRenderer& quad, const Affine2& toScreen, co
 }
 
 void QuadPainter::DropUnused() {
-    std::erase_if(scaled_, [](auto& item) {
-        if (item.second.owner.expired()) {
-            SDL_DestroyTexture(item.second.texture);
-            return true;
-        }
-        return false;
-    });
+    DestroyOrphanedTextures(scaled_);
 }
 
 void QuadPainter::AddTriangles(const QuadRenderer& quad, const Affine2& toScreen, const Cell& c) {

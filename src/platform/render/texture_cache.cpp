@@ -1,5 +1,7 @@
 #include "platform/render/texture_cache.h"
 
+#include "platform/render/texture_entries.h"
+
 namespace engine {
 
 TextureCache::~TextureCache() {
@@ -7,10 +9,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, entry] : entries_) {
-        SDL_DestroyTexture(entry.texture);
-    }
-    entries_.clear();
+    DestroyAllTextures(entries_);
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
@@ -36,13 +35,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
 }
 
 void TextureCache::DropUnused() {
-    std::erase_if(entries_, [](auto& item) {
-        if (item.second.owner.expired()) {
-            SDL_DestroyTexture(item.second.texture);
-            return true;
-        }
-        return false;
-    });
+    DestroyOrphanedTextures(entries_);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 // controls keep their size), 0 the width, values between blend the two.
 
 #include "platform/core/component.h"
+#include "platform/core/live_list.h"
 #include "platform/core/vec.h"
 
 #include <vector>
@@ -22,19 +23,12 @@ public:
     // Screen pixels per canvas unit.
     float ScaleFor(Vec2 screenPixels) const;
 
-    // Every enabled canvas on an active object, in the order they came alive: the layout
-    // starts from these instead of searching the scene every frame.
-    static const std::vector<Canvas*>& Live() { return LiveList(); }
+    // What the layout starts from.
+    static const std::vector<Canvas*>& Live() { return LiveList<Canvas>::All(); }
 
 protected:
-    void OnEnable() override { LiveList().push_back(this); }
-    void OnDisable() override { std::erase(LiveList(), this); }
-
-private:
-    static std::vector<Canvas*>& LiveList() {
-        static std::vector<Canvas*> live;
-        return live;
-    }
+    void OnEnable() override { LiveList<Canvas>::Join(*this); }
+    void OnDisable() override { LiveList<Canvas>::Leave(*this); }
 };
 
 } // namespace engine
