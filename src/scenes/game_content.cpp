@@ -6,8 +6,8 @@
 #include "scenes/items/register_items.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/race/track_table.h"
-#include "scenes/sandbox_car.h"
-#include "scenes/sandbox_render.h"
+#include "scenes/sandboxes/sandbox_car.h"
+#include "scenes/sandboxes/sandbox_render.h"
 
 #include "platform/core/engine.h"
 

@@ -10,7 +10,7 @@
 #include "race/active_level.h"
 #include "race/game_manager.h"
 #include "scenes/cars/car_table.h"
-#include "scenes/menus_placeholder.h"
+#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/keys.h"

@@ -1,7 +1,7 @@
 #include "race_fixture.h"
 
 #include "ads/assign_ad_ids_qv.h"
-#include "scenes/menus_placeholder.h"
+#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 

@@ -4,7 +4,7 @@
 #include "race/game_manager.h"
 #include "race/setting_ai_car.h"
 #include "scenes/levels/level_table.h"
-#include "scenes/menus_placeholder.h"
+#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "track/bubble_load.h"
 #include "track/levelcomplete_controller.h"

@@ -2,7 +2,7 @@
 
 #include "race/game_manager.h"
 #include "scenes/game_content.h"
-#include "scenes/sandbox_car.h"
+#include "scenes/sandboxes/sandbox_car.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/smooth_follow_2d.h"
 

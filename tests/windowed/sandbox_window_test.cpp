@@ -4,7 +4,7 @@
 #include "app/backends.h"
 #include "app/options.h"
 #include "scenes/game_content.h"
-#include "scenes/sandbox_render.h"
+#include "scenes/sandboxes/sandbox_render.h"
 
 #include "platform/core/engine.h"
 #include "platform/device/png_file.h"

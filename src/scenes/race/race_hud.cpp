@@ -7,7 +7,7 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui/ui_kit.h"
 #include "track/bubble_load.h"
 #include "vehicle/car_input.h"
 #include "vehicle/speed_meter_controller.h"

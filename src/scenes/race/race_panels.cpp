@@ -9,7 +9,7 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui/ui_kit.h"
 #include "track/bubble_load.h"
 #include "track/levelcomplete_controller.h"
 #include "track/pause.h"

@@ -1,10 +1,10 @@
-#include "scenes/sandbox_render_hud.h"
+#include "scenes/sandboxes/sandbox_render_hud.h"
 
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/world_sprites.h"
-#include "scenes/sandbox_render.h"
-#include "scenes/sandbox_render_demo.h"
-#include "scenes/ui_kit.h"
+#include "scenes/sandboxes/sandbox_render.h"
+#include "scenes/sandboxes/sandbox_render_demo.h"
+#include "scenes/ui/ui_kit.h"
 
 #include "platform/input/control_bindings.h"
 #include "platform/ui/canvas.h"

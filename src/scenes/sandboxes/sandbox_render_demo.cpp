@@ -1,4 +1,4 @@
-#include "scenes/sandbox_render_demo.h"
+#include "scenes/sandboxes/sandbox_render_demo.h"
 
 #include "scenes/art/palette.h"
 

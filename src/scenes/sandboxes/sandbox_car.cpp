@@ -1,4 +1,4 @@
-#include "scenes/sandbox_car.h"
+#include "scenes/sandboxes/sandbox_car.h"
 
 #include "race/game_manager.h"
 #include "scenes/cars/car_table.h"

@@ -1,12 +1,12 @@
-#include "scenes/sandbox_render.h"
+#include "scenes/sandboxes/sandbox_render.h"
 
 #include "vehicle/car_tags.h"
 
 #include "scenes/art/shapes.h"
 #include "scenes/art/sounds.h"
 #include "scenes/art/world_sprites.h"
-#include "scenes/sandbox_render_demo.h"
-#include "scenes/sandbox_render_hud.h"
+#include "scenes/sandboxes/sandbox_render_demo.h"
+#include "scenes/sandboxes/sandbox_render_hud.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/animation.h"

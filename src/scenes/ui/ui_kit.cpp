@@ -1,4 +1,4 @@
-#include "scenes/ui_kit.h"
+#include "scenes/ui/ui_kit.h"
 
 #include "scenes/art/palette.h"
 

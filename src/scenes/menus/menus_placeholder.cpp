@@ -1,8 +1,8 @@
-#include "scenes/menus_placeholder.h"
+#include "scenes/menus/menus_placeholder.h"
 
 #include "scenes/art/palette.h"
 #include "scenes/race/track_table.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui/ui_kit.h"
 #include "state/keys.h"
 
 #include "platform/core/engine.h"
