@@ -2,6 +2,7 @@
 
 #include "race/start_point.h"
 #include "race/start_point1.h"
+#include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 
@@ -27,7 +28,7 @@ void CarInput::Start() {
 
 engine::Sequence CarInput::FindCar() {
     co_await engine::Seconds{kFindCarDelay};
-    if (engine().scenes().ActiveSceneName() == kMenuScene) {
+    if (engine().scenes().ActiveSceneName() == scene_names::MainMenu) {
         if (StartPoint1::instance) {
             carController = StartPoint1::instance->playerCar;
         }

@@ -17,7 +17,6 @@ public:
     static constexpr float kFindCarDelay = 0.3f;
     static constexpr float kPedalFactor = 5;
     static constexpr float kRollFactor = 7;
-    static constexpr const char* kMenuScene = "Main_Menu";
 
     engine::Ref<::SpeedMeter_Controller> SpeedMeter_Controller;
     bool isSpeedUp = false;

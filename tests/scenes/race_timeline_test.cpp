@@ -151,8 +151,7 @@ TEST_F(RaceTimelineTest, AWholeRaceFollowsTheTimetable) {
 
     // The win leads on to the next level of the track.
     ASSERT_TRUE(Tap("Next Level"));
-    ASSERT_TRUE(RunUntil(
-        [&] { return h.engine.scenes().ActiveSceneName() == scenes::kSelectedLevelScene; }));
+    ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Selected_Level"; }));
     ASSERT_TRUE(Tap(scenes::kRaceButtonName));
     ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Track1"; }));
     EXPECT_TRUE(Find(Active_Level::ContentName(false, 1)));

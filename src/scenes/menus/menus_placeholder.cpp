@@ -1,14 +1,15 @@
 #include "scenes/menus/menus_placeholder.h"
 
+#include "menus/race_entry.h"
 #include "scenes/art/palette.h"
-#include "scenes/race/track_table.h"
 #include "scenes/ui/ui_kit.h"
-#include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
-#include "platform/settings/settings.h"
 #include "platform/ui/canvas.h"
+
+#include <string>
 
 namespace scenes {
 namespace {
@@ -29,24 +30,11 @@ void BuildMenu(engine::Scene& scene, const char* title, const char* caption, int
 
 } // namespace
 
-void RaceEntry::Go() {
-    engine::Settings* settings = engine().services().Find<engine::Settings>();
-    int number = track;
-    if (settings != nullptr) {
-        if (number == 0) {
-            number = settings->GetInt(keys::currentTrack, 0);
-        } else {
-            settings->SetInt(keys::currentTrack, number);
-        }
-    }
-    engine().scenes().LoadSceneAsync(TrackFor(number).scene);
-}
-
 void RegisterMenuPlaceholders(engine::Engine& engine) {
-    engine.scenes().Add(kMainPageScene, [](engine::Scene& scene) {
+    engine.scenes().Add(std::string(scene_names::MainPage), [](engine::Scene& scene) {
         BuildMenu(scene, "Velmora Racing", "Race Track 1", 1);
     });
-    engine.scenes().Add(kSelectedLevelScene,
+    engine.scenes().Add(std::string(scene_names::SelectedLevel),
                         [](engine::Scene& scene) { BuildMenu(scene, "Next Level", "Race", 0); });
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/race/race_panels.h"
 
-#include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
+#include "race/double_coins.h"
 #include "race/game_manager.h"
 #include "race/start_point.h"
 #include "scenes/art/hud_sprites.h"
@@ -35,12 +35,6 @@ SceneObject& Box(SceneObject& cover, engine::Vec2 size) {
     SceneObject& box = Place(cover, "Box", ui::kCentre, {}, size);
     Panel(box, kBox, 28).outlineColor = art::hud::kPanelEdge;
     return box;
-}
-
-void DoubleCoins() {
-    if (AssignAdIds_QV::instance) {
-        AssignAdIds_QV::instance->CallRewardedVideo();
-    }
 }
 
 void RankRows(SceneObject& box, LevelComplete_Controller& controller) {

@@ -6,8 +6,6 @@ class Scene;
 
 namespace scenes {
 
-inline constexpr const char* kSandboxCarScene = "Sandbox_Car";
-
 // One car of the first template on rolling hills with a 25° climb, driven by the keyboard
 // axis, followed by the camera, with a far goal and a jump button.
 void BuildSandboxCarScene(engine::Scene& scene);

@@ -1,5 +1,6 @@
 #include "scenes/sandboxes/sandbox_render.h"
 
+#include "state/scene_names.h"
 #include "vehicle/car_tags.h"
 
 #include "scenes/art/shapes.h"
@@ -229,9 +230,9 @@ void Build(engine::Scene& scene, const SceneChoice& c) {
 
 std::string SandboxRenderSceneName(art::Theme theme, bool night) {
     if (theme == art::Theme::Countryside && !night) {
-        return kSandboxRenderScene;
+        return std::string(scene_names::SandboxRender);
     }
-    return std::string(kSandboxRenderScene) + "_" +
+    return std::string(scene_names::SandboxRender) + "_" +
            std::string(art::kThemeNames[static_cast<size_t>(theme)]) + (night ? "_Night" : "_Day");
 }
 
