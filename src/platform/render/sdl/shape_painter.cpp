@@ -1,4 +1,4 @@
-#include "platform/render/shape_painter.h"
+#include "platform/render/sdl/shape_painter.h"
 
 #include <algorithm>
 #include <cmath>

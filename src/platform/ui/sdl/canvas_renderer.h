@@ -4,12 +4,12 @@
 // layout's order. Buttons tint their image while pressed and when not interactable.
 
 #include "platform/core/system.h"
-#include "platform/render/geometry_batch.h"
-#include "platform/render/picture_cache.h"
-#include "platform/render/shape_painter.h"
-#include "platform/render/sprite_geometry_cache.h"
-#include "platform/render/texture_cache.h"
-#include "platform/ui/font_cache.h"
+#include "platform/render/sdl/geometry_batch.h"
+#include "platform/render/sdl/picture_cache.h"
+#include "platform/render/sdl/shape_painter.h"
+#include "platform/render/sdl/sprite_geometry_cache.h"
+#include "platform/render/sdl/texture_cache.h"
+#include "platform/ui/sdl/font_cache.h"
 
 #include <SDL.h>
 

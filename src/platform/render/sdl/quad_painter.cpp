@@ -1,8 +1,8 @@
-#include "platform/render/quad_painter.h"
+#include "platform/render/sdl/quad_painter.h"
 
 #include "platform/render/quad_renderer.h"
-#include "platform/render/texture_entries.h"
-#include "platform/render/texture_target.h"
+#include "platform/render/sdl/texture_entries.h"
+#include "platform/render/sdl/texture_target.h"
 
 #include <algorithm>
 #include <cmath>

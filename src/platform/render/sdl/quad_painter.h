@@ -5,8 +5,8 @@
 // on the screen: SDL's software renderer copies pixels far faster than it stretches them or
 // fills textured triangles. A turned quad goes through triangles.
 
-#include "platform/render/affine.h"
-#include "platform/render/geometry_batch.h"
+#include "platform/render/sdl/affine.h"
+#include "platform/render/sdl/geometry_batch.h"
 #include "platform/render/texture.h"
 
 #include <SDL.h>

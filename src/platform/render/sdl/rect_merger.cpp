@@ -1,6 +1,6 @@
-#include "platform/render/rect_merger.h"
+#include "platform/render/sdl/rect_merger.h"
 
-#include "platform/render/geometry_batch.h"
+#include "platform/render/sdl/geometry_batch.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/font_cache.h"
+#include "platform/ui/sdl/font_cache.h"
 
 #include "platform/log/log.h"
-#include "platform/render/texture_target.h"
+#include "platform/render/sdl/texture_target.h"
 
 #include <algorithm>
 #include <string>

@@ -5,13 +5,13 @@
 // bodies between their last two steps. The UI is drawn after it, by its own system.
 
 #include "platform/core/system.h"
-#include "platform/render/geometry_batch.h"
-#include "platform/render/picture_cache.h"
-#include "platform/render/quad_painter.h"
-#include "platform/render/shape_painter.h"
-#include "platform/render/sprite_geometry_cache.h"
-#include "platform/render/texture_cache.h"
-#include "platform/render/view.h"
+#include "platform/render/sdl/geometry_batch.h"
+#include "platform/render/sdl/picture_cache.h"
+#include "platform/render/sdl/quad_painter.h"
+#include "platform/render/sdl/shape_painter.h"
+#include "platform/render/sdl/sprite_geometry_cache.h"
+#include "platform/render/sdl/texture_cache.h"
+#include "platform/render/sdl/view.h"
 
 #include <SDL.h>
 

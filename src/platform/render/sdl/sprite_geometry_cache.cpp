@@ -1,6 +1,6 @@
-#include "platform/render/sprite_geometry_cache.h"
+#include "platform/render/sdl/sprite_geometry_cache.h"
 
-#include "platform/render/triangulate.h"
+#include "platform/render/sdl/triangulate.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/render/geometry_batch.h"
-#include "platform/render/picture_cache.h"
-#include "platform/render/shape_painter.h"
+#include "platform/render/sdl/geometry_batch.h"
+#include "platform/render/sdl/picture_cache.h"
+#include "platform/render/sdl/shape_painter.h"
 
 #include "software_canvas.h"
 

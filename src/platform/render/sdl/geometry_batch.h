@@ -5,8 +5,8 @@
 // between frames, so a steady scene allocates nothing.
 
 #include "platform/core/vec.h"
-#include "platform/render/affine.h"
 #include "platform/render/color.h"
+#include "platform/render/sdl/affine.h"
 
 #include <SDL.h>
 

@@ -3,11 +3,11 @@
 // Turns the flat-vector shapes of a sprite into triangles on the screen: filled polygons,
 // rectangles and circles, their outlines, and the spokes that show a wheel turning.
 
-#include "platform/render/affine.h"
-#include "platform/render/geometry_batch.h"
-#include "platform/render/rect_merger.h"
+#include "platform/render/sdl/affine.h"
+#include "platform/render/sdl/geometry_batch.h"
+#include "platform/render/sdl/rect_merger.h"
+#include "platform/render/sdl/sprite_geometry_cache.h"
 #include "platform/render/sprite.h"
-#include "platform/render/sprite_geometry_cache.h"
 
 #include <vector>
 

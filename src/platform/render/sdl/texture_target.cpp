@@ -1,4 +1,4 @@
-#include "platform/render/texture_target.h"
+#include "platform/render/sdl/texture_target.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "platform/render/texture_cache.h"
+#include "platform/render/sdl/texture_cache.h"
 
-#include "platform/render/texture_entries.h"
+#include "platform/render/sdl/texture_entries.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/renderer.h"
+#include "platform/render/sdl/renderer.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"

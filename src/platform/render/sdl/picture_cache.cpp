@@ -1,6 +1,6 @@
-#include "platform/render/picture_cache.h"
+#include "platform/render/sdl/picture_cache.h"
 
-#include "platform/render/texture_target.h"
+#include "platform/render/sdl/texture_target.h"
 
 #include <bit>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Triangles and columns of each sprite's polygons, worked out once per sprite rather than
 // every frame. An entry is dropped when its sprite is gone.
 
-#include "platform/render/polygon_columns.h"
+#include "platform/render/sdl/polygon_columns.h"
 #include "platform/render/sprite.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 // slower.
 
 #include "platform/core/vec.h"
-#include "platform/render/affine.h"
+#include "platform/render/sdl/affine.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/canvas_renderer.h"
+#include "platform/ui/sdl/canvas_renderer.h"
 
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"

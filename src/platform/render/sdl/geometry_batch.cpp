@@ -1,4 +1,4 @@
-#include "platform/render/geometry_batch.h"
+#include "platform/render/sdl/geometry_batch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/view.h"
+#include "platform/render/sdl/view.h"
 
 #include "platform/render/camera.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/polygon_columns.h"
+#include "platform/render/sdl/polygon_columns.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "platform/render/polygon_columns.h"
-#include "platform/render/triangulate.h"
+#include "platform/render/sdl/polygon_columns.h"
+#include "platform/render/sdl/triangulate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/scenes/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -40,14 +40,11 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
 }
 
 const std::string& SceneManager::ActiveSceneName() const {
-    return engine_.active_->name();
+    return engine_.activeScene().name();
 }
 
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name, bool wake) {
-    auto scene = std::make_unique<Scene>(engine_, name);
-    ++engine_.buildDepth_;
-    (*Find(name))(*scene);
-    --engine_.buildDepth_;
+    std::unique_ptr<Scene> scene = engine_.BuildScene(name, *Find(name));
     if (wake) {
         engine_.ReplaceActiveScene(std::move(scene));
     }

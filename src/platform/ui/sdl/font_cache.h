@@ -7,7 +7,7 @@
 
 #include "platform/core/vec.h"
 #include "platform/render/color.h"
-#include "platform/render/steady_keys.h"
+#include "platform/render/sdl/steady_keys.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,7 +1,7 @@
-#include "platform/render/geometry_batch.h"
-#include "platform/render/polygon_columns.h"
-#include "platform/render/shape_painter.h"
-#include "platform/render/triangulate.h"
+#include "platform/render/sdl/geometry_batch.h"
+#include "platform/render/sdl/polygon_columns.h"
+#include "platform/render/sdl/shape_painter.h"
+#include "platform/render/sdl/triangulate.h"
 
 #include "software_canvas.h"
 

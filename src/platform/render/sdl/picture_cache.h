@@ -11,8 +11,8 @@
 
 #include "platform/core/vec.h"
 #include "platform/render/color.h"
-#include "platform/render/geometry_batch.h"
-#include "platform/render/steady_keys.h"
+#include "platform/render/sdl/geometry_batch.h"
+#include "platform/render/sdl/steady_keys.h"
 
 #include <SDL.h>
 
