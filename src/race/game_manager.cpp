@@ -1,9 +1,9 @@
 #include "race/game_manager.h"
 
+#include "race/bubble_load.h"
 #include "race/car_root.h"
 #include "race/start_point.h"
 #include "state/keys.h"
-#include "track/bubble_load.h"
 
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
