@@ -1,13 +1,13 @@
 #include "race_fixture.h"
 
 #include "race/active_level.h"
+#include "race/bubble_load.h"
 #include "race/game_manager.h"
+#include "race/levelcomplete_controller.h"
 #include "race/setting_ai_car.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
-#include "track/bubble_load.h"
-#include "track/levelcomplete_controller.h"
 
 #include "platform/input/control_bindings.h"
 #include "platform/physics/layers.h"

@@ -1,8 +1,11 @@
 #include "scenes/race/race_panels.h"
 
 #include "race/active_level.h"
+#include "race/bubble_load.h"
 #include "race/double_coins.h"
+#include "race/levelcomplete_controller.h"
 #include "race/game_manager.h"
+#include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
@@ -10,8 +13,6 @@
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
 #include "scenes/ui/ui_kit.h"
-#include "track/bubble_load.h"
-#include "track/levelcomplete_controller.h"
 #include "track/pause.h"
 
 #include "platform/input/control_bindings.h"

@@ -1,4 +1,4 @@
-#include "vehicle/speed_meter_controller.h"
+#include "race/speed_meter_controller.h"
 
 #include "vehicle/car_tags.h"
 

@@ -4,8 +4,8 @@
 // speed times 5 while gas is held, times 7 otherwise (until the first brake press, after
 // which times 5 whenever the car rolls forward).
 
+#include "race/speed_meter_controller.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/speed_meter_controller.h"
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"

@@ -1,4 +1,4 @@
-#include "track/bubble_load.h"
+#include "race/bubble_load.h"
 
 #include "race/active_level.h"
 #include "race/game_manager.h"

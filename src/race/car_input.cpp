@@ -1,4 +1,4 @@
-#include "vehicle/car_input.h"
+#include "race/car_input.h"
 
 #include "race/start_point.h"
 #include "race/start_point1.h"

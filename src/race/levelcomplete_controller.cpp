@@ -1,4 +1,4 @@
-#include "track/levelcomplete_controller.h"
+#include "race/levelcomplete_controller.h"
 
 #include "platform/log/log.h"
 
