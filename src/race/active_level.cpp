@@ -89,7 +89,7 @@ void Active_Level::UnlockNextLevel() {
             settings->SetInt(keys::UnlockTrack(keys::TrackLockName(track + 1)), keys::Yes);
         }
         if (track == 1) {
-            engine::Log::Info("nextbtn");
+            engine::Log::Debug("nextbtn");
         }
         return;
     }
@@ -97,7 +97,7 @@ void Active_Level::UnlockNextLevel() {
         settings->SetInt(levelKey, selectedLevel + 1);
         settings->SetInt(keys::SelectedLevel, settings->GetInt(keys::SelectedLevel, 0) + 1);
         if (track == 1) {
-            engine::Log::Info("nextbtnplayer");
+            engine::Log::Debug("nextbtnplayer");
         }
     }
 }

@@ -163,11 +163,11 @@ void CarController::waitPower() {
         powerTemp = kAiPower;
         maxSpeed = kAiMaxSpeed;
         smokeTargetSpeed = kAiSmokeTargetSpeed;
-        engine::Log::Info("Is Ai");
+        engine::Log::Debug("Is Ai");
     } else {
         powerTemp = kPlayerPower;
         maxSpeed = kPlayerMaxSpeed;
-        engine::Log::Info("Is Ai False");
+        engine::Log::Debug("Is Ai False");
     }
 }
 

@@ -33,6 +33,23 @@ RunResult RunGame(const std::string& arguments, const std::string& environment =
     return result;
 }
 
+// What the game writes to stderr, the player's log.
+std::string GameLog(const std::string& arguments) {
+    const std::string command =
+        "env -u VELMORA_DATA_DIR " VELMORA_BINARY " " + arguments + " 2>&1 >/dev/null";
+    std::string log;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return log;
+    }
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        log += buffer;
+    }
+    pclose(pipe);
+    return log;
+}
+
 class CommandLineTest : public ::testing::Test {
 protected:
     std::string WriteScript(const std::string& text) {
@@ -70,10 +87,28 @@ TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean
     EXPECT_EQ(RunGame("--headless --script " + read).out, "Coins = 0\n");
 }
 
+// The race's developer lines ("Is Ai" when the roles are handed out at 4.5 s) are debug lines.
+TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
+    const std::string race = WriteScript("wait 6\n");
+    struct Case {
+        const char* flags;
+        bool debugLines;
+    };
+    for (const Case& c : {Case{"", false}, Case{"--log-level info ", false},
+                          Case{"--log-level error ", false}, Case{"--log-level debug ", true}}) {
+        SCOPED_TRACE(c.flags);
+        const std::string log = GameLog(std::string("--headless ") + c.flags + "--script " + race);
+        EXPECT_EQ(log.find("[debug] Is Ai\n") != std::string::npos, c.debugLines) << log;
+        EXPECT_EQ(log.find("Is Ai False") != std::string::npos, c.debugLines) << log;
+    }
+}
+
 TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {
     EXPECT_EQ(RunGame("--headless --script " + WriteScript("jump around\n")).status, 2);
     EXPECT_EQ(RunGame("--headless --script /nonexistent/velmora.script").status, 2);
     EXPECT_EQ(RunGame("--bogus").status, 2);
+    EXPECT_EQ(RunGame("--log-level loud").status, 2);
+    EXPECT_EQ(RunGame("--headless --log-level").status, 2);
     EXPECT_EQ(RunGame("--headless --scene Atlantis").status, 2);
 }
 
