@@ -10,9 +10,6 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
-#include "race/bubble_load.h"
-#include "race/car_input.h"
-#include "race/speed_meter_controller.h"
 #include "scenes/ui/ui_kit.h"
 
 #include "platform/input/control_bindings.h"
@@ -26,6 +23,10 @@ using engine::SceneObject;
 using ui::Label;
 using ui::Panel;
 using ui::Place;
+
+// The needle rests at the lower left and sweeps three quarters of a turn clockwise.
+constexpr float kNeedleRestDegrees =
+    SpeedMeter_Controller::kDegreesPerKmh * SpeedMeter_Controller::kFullScaleKmh / 2;
 
 void Wallet(SceneObject& canvas, GameManager& manager) {
     SceneObject& panel = Place(canvas, "Wallet", ui::kTopLeft, {24, -24}, {210, 64});
@@ -62,12 +63,15 @@ SpeedMeter_Controller& Speedometer(SceneObject& canvas, CarInput& input) {
     SceneObject& dial = Place(canvas, "Speedometer", ui::kTopRight, {-130, -20}, {130, 130});
     Panel(dial, art::hud::kPanel, 65).outlineColor = art::hud::kPanelEdge;
     SceneObject& pivot = Place(dial, "Needle", ui::kCentre, {}, {0, 0});
-    Panel(Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 52}), art::hud::kBrake, 3).raycastTarget =
-        false;
+    SceneObject& bar = Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 52});
+    bar.localRotation = kNeedleRestDegrees;
+    Panel(bar, art::hud::kBrake, 3).raycastTarget = false;
     auto& meter = dial.AddComponent<SpeedMeter_Controller>();
     meter.needleTransform = pivot;
     input.SpeedMeter_Controller = meter;
-    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -34}, {110, 40}), "0", 30);
+    // In the gap below the dial's sweep, clear of the needle.
+    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -28}, {70, 34}), "0", 28);
+    Label(Place(dial, "Unit", ui::kCentre, {0, -50}, {70, 18}), "km/h", 14, false);
     return meter;
 }
 

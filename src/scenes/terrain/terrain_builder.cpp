@@ -19,6 +19,12 @@ namespace scenes {
 namespace {
 
 constexpr int kGroundSortingOrder = -10;
+// Both ends of the ground rise into walls far taller than any jump, so that nothing leaves the
+// world; they stand on the profile's first and last metres.
+constexpr float kWallThickness = 2;
+constexpr float kWallHeight = 40;
+constexpr float kWallFaceWidth = 0.35f;
+constexpr engine::Color kWallFaceShade{170, 170, 170, 255};
 
 engine::SpriteShape Quad(engine::Vec2 bottomLeft, engine::Vec2 bottomRight, engine::Vec2 topRight,
                          engine::Vec2 topLeft, engine::Color fill) {
@@ -45,6 +51,10 @@ std::shared_ptr<engine::Sprite> ChunkSprite(const HeightProfile& profile, int fi
     return sprite;
 }
 
+bool HasWalls(const HeightProfile& profile) {
+    return profile.endX() - profile.startX > 4 * kWallThickness;
+}
+
 void AddCollider(engine::SceneObject& ground, const HeightProfile& profile,
                  const TerrainStyle& style) {
     engine::Physics2D::SetLayerName(kGroundLayer, kGroundLayerName);
@@ -54,6 +64,31 @@ void AddCollider(engine::SceneObject& ground, const HeightProfile& profile,
     edge.friction = style.friction;
     const std::vector<engine::Vec2> outline = GroundOutline(profile);
     edge.points.assign(outline.rbegin(), outline.rend());
+}
+
+// A solid block over the ground from `from` to `to` (its inner face), shaded along that face.
+void AddWall(engine::SceneObject& ground, const HeightProfile& profile, float from, float to,
+             float floor, const TerrainStyle& style) {
+    const float top = profile.HeightAt(to) + kWallHeight;
+    const float left = std::min(from, to);
+    const float right = std::max(from, to);
+    const float face = to > from ? to - kWallFaceWidth : to;
+    engine::SceneObject& wall = ground.AddChild("Wall");
+    wall.layer = kGroundLayer;
+    auto& box = wall.AddComponent<engine::BoxCollider2D>();
+    box.size = {right - left, top - floor};
+    box.offset = {(left + right) / 2, (floor + top) / 2};
+    box.friction = style.friction;
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "Wall";
+    sprite->shapes.push_back(
+        Quad({left, floor}, {right, floor}, {right, top}, {left, top}, style.earth));
+    sprite->shapes.push_back(Quad({face, floor}, {face + kWallFaceWidth, floor},
+                                  {face + kWallFaceWidth, top}, {face, top},
+                                  engine::Tinted(style.earth, kWallFaceShade)));
+    auto& renderer = wall.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.sortingOrder = kGroundSortingOrder;
 }
 
 void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
@@ -71,6 +106,10 @@ void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
         auto& renderer = ground.AddChild(std::move(name)).AddComponent<engine::SpriteRenderer>();
         renderer.sprite = ChunkSprite(profile, first, last, floor, style);
         renderer.sortingOrder = kGroundSortingOrder;
+    }
+    if (HasWalls(profile)) {
+        AddWall(ground, profile, profile.startX, profile.startX + kWallThickness, floor, style);
+        AddWall(ground, profile, profile.endX(), profile.endX() - kWallThickness, floor, style);
     }
 }
 
