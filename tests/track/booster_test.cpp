@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(GasPedal, BoostTimeline, ::testing::Values(true, false)
                          [](const auto& info) { return info.param ? "Held" : "LetGo"; });
 
 // The pedals are shut while the pad drives the car; a pedal pressed then and still held when
-// the pads lets go drives from there, as though pressed anew.
+// the pad lets go drives from there, as though pressed anew.
 TEST_F(Booster, APedalHeldWhenTheBoostEndsDrives) {
     struct Case {
         const char* name;

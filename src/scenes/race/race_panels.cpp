@@ -3,7 +3,6 @@
 #include "race/active_level.h"
 #include "race/bubble_load.h"
 #include "race/double_coins.h"
-#include "race/levelcomplete_controller.h"
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
@@ -75,7 +74,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     SceneObject& button =
         Place(canvas, std::string(engine::kPauseControl), ui::kTopRight, {-24, -170}, {76, 76});
     ui::OnClick(ui::IconButton(button, art::PauseIconSprite()), pause, &Pause::Pausing);
-    parts.bubble.Back_Data = button; // no pausing over the win panel
+    parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
     menu.AddComponent<engine::Image>().color = kCover; // covers and blocks the race screen
     SceneObject& box = Box(menu, {520, 360});
