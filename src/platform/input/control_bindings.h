@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/pointer_router.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,6 @@ inline constexpr std::string_view kBrakeControl = "Brake";
 inline constexpr std::string_view kJumpControl = "Jump";
 inline constexpr std::string_view kPauseControl = "Pause";
 
-enum class PadInput { A, Start, LeftTrigger, RightTrigger, Count };
-
 class ControlBindings : public System {
 public:
     ControlBindings(Input& input, UiSystem& ui) : input_(input), ui_(ui) {}
@@ -35,6 +34,12 @@ public:
     // triggers on the pedals, A on jump and Start on pause.
     void BindDefaults();
     std::string_view ControlForKey(Key key) const;
+    // Whether the key's (or pad input's) binding pressed its control this frame: menus leave
+    // such a key to its control.
+    bool PressedControl(Key key) const { return pressedControl_[static_cast<size_t>(key)]; }
+    bool PressedControl(PadInput pad) const {
+        return pressedControl_[static_cast<size_t>(PadSource(pad))];
+    }
 
     // Developer flag: the arrows and A / D also drive the raw "Horizontal" axis.
     bool keyboardAxis = false;
@@ -49,12 +54,17 @@ private:
         int source; // key index, or the pad's after the keys
         std::string control;
     };
+    static constexpr int kKeyCount = static_cast<int>(Key::Count);
+    static constexpr int kSourceCount = kKeyCount + static_cast<int>(PadInput::Count);
+    static int PadSource(PadInput pad) { return kKeyCount + static_cast<int>(pad); }
     void Hold(int source, bool down);
     static PointerId PointerFor(int source);
 
     Input& input_;
     UiSystem& ui_;
     std::vector<Binding> bindings_;
+    std::bitset<kSourceCount> pressedControl_;
+    std::bitset<kSourceCount> pressedControlPending_; // pads change between frames
 };
 
 } // namespace engine
