@@ -16,8 +16,8 @@ std::function<bool(const std::string&)> g_opener;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return std::tolower(static_cast<unsigned char>(t)) == p;
            });
 }
 
@@ -51,8 +51,8 @@ bool IsWebLink(std::string_view url) {
 
 bool OpenLink(std::string_view url) {
     if (!IsWebLink(url)) {
-        Log::Info("Refused to open the link \"" + Masked(url) +
-                  "\": only http and https addresses are opened.");
+        Log::Error("Refused to open the link \"" + Masked(url) +
+                   "\": only http and https addresses are opened.");
         return false;
     }
     g_lastLink = std::string(url);
