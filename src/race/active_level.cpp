@@ -2,6 +2,7 @@
 
 #include "ads/assign_ad_ids_qv.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -138,7 +139,7 @@ void Active_Level::NextLevel() {
 
 engine::Sequence Active_Level::LoadScene() {
     co_await engine::Seconds{kLoadDelay};
-    engine().scenes().LoadSceneAsync(kNextLevelScene);
+    engine().scenes().LoadSceneAsync(scene_names::SelectedLevel);
     engine().scenes().CollectGarbage();
     co_await engine().scenes().ReleaseUnusedAssets();
 }

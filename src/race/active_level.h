@@ -21,7 +21,6 @@ public:
     static constexpr int kLevelCount = 8;
     static constexpr int32_t kGoalBeyondDistance = 15;
     static constexpr float kLoadDelay = 0.3f;
-    static constexpr const char* kNextLevelScene = "Selected_Level";
     static constexpr const char* kDayContentPrefix = "Level_";
     static constexpr const char* kNightContentPrefix = "Night_";
 

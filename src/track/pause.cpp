@@ -3,6 +3,7 @@
 #include "ads/assign_ad_ids_qv.h"
 #include "race/start_point.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -49,7 +50,7 @@ void Pause::Retry() {
 }
 
 void Pause::Exit() {
-    LeaveFor(kExitScene);
+    LeaveFor(std::string(scene_names::MainPage));
 }
 
 void Pause::LeaveFor(std::string scene) {

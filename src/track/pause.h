@@ -16,7 +16,6 @@ class StartPoint;
 class Pause : public engine::Component {
 public:
     static constexpr float kLoadDelay = 0.3f;
-    static constexpr const char* kExitScene = "Main_Page";
 
     engine::Ref<engine::SceneObject> PauseMen;
     engine::Ref<::StartPoint> StartPoint;

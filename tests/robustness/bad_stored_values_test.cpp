@@ -1,13 +1,16 @@
-// The game started headless on a store holding a value out of range or of the wrong kind:
-// it races to the finish with the autopilot, leaves through Next Level and races again, falls
-// back to a valid value, says so in the log and exits 0.
+// The game started headless on a store holding a value out of range, of the wrong kind or at
+// the edge of its range: it races to the finish with the autopilot, leaves through Next Level
+// and races again, falls back to a valid value, says so in the log and exits 0.
 
 #include "game_process.h"
 #include "support/settings_fixture.h"
 
 #include "state/keys.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,6 +24,8 @@ struct BadValue {
     const char* logged; // empty: nothing reads the value in a race
     // Printed at the end: what the game left in the store.
     const char* after;
+    // When set, the "Coins" the store holds once the game has exited.
+    std::optional<int32_t> coins = std::nullopt;
 };
 
 // Names the case in the test list.
@@ -49,6 +54,9 @@ const BadValue kBadValues[] = {
      "The setting \"Coins\" is not stored as an int; its default is used.", kWonLevelOne},
     {"LevelAsFloat", [](auto& s) { s.SetFloat(keys::SelectedLevel, 2.5f); },
      "The setting \"SelectedLevel\" is not stored as an int; its default is used.", kWonLevelOne},
+    // Every pickup would pass the largest int; the balance stops there.
+    {"CoinsNearMaximum", [](auto& s) { s.SetInt(keys::Coins, 2147483600); }, "", kWonLevelOne,
+     std::numeric_limits<int32_t>::max()},
 };
 
 // Level 1 is won within 45 s of game; the win panel shows 3 s after the finish.
@@ -79,6 +87,9 @@ TEST_P(BadStoredValueTest, TheGameRacesOnValidValuesAndSaysSo) {
     EXPECT_EQ(out, std::string("YouWin.active = true\n") + GetParam().after +
                        "\nscene = Track1\nYouWin.active = true\n");
     EXPECT_NE(run.log.find(GetParam().logged), std::string::npos) << run.log;
+    if (GetParam().coins) {
+        EXPECT_EQ(Reopen().GetInt(keys::Coins), *GetParam().coins);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadStoredValueTest, ::testing::ValuesIn(kBadValues),

@@ -7,14 +7,12 @@
 #include "resident_memory.h"
 #include "support/settings_fixture.h"
 
-#include "race/active_level.h"
 #include "race/game_manager.h"
 #include "scenes/cars/car_table.h"
-#include "scenes/menus_placeholder.h"
+#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/keys.h"
-#include "track/pause.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,7 +94,7 @@ protected:
         case Reload::NextLevel:
             Finish();
             ChooseFor(race);
-            TapInto("Next Level", Active_Level::kNextLevelScene);
+            TapInto("Next Level", "Selected_Level");
             Store().SetInt(keys::currentTrack, NextTrack());
             TapInto(scenes::kRaceButtonName, RaceScene(nextTrack_));
             return;
@@ -104,7 +102,7 @@ protected:
             game_.RunUntil([] { return false; }, kExitAfterSeconds);
             ChooseFor(race);
             ASSERT_TRUE(game_.Tap("Pause"));
-            TapInto("Exit", Pause::kExitScene);
+            TapInto("Exit", "Main_Page");
             TapInto(scenes::kRaceButtonName, RaceScene(1));
             return;
         }

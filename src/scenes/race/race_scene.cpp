@@ -1,6 +1,7 @@
 #include "scenes/race/race_scene.h"
 
 #include "race/active_level.h"
+#include "race/bubble_load.h"
 #include "race/game_manager.h"
 #include "race/start_point.h"
 #include "scenes/art/world_sprites.h"
@@ -8,14 +9,13 @@
 #include "scenes/cars/car_template.h"
 #include "scenes/items/effect_templates.h"
 #include "scenes/levels/level_templates.h"
-#include "scenes/menus_placeholder.h"
+#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/countdown.h"
 #include "scenes/race/effect_spares.h"
 #include "scenes/race/ground_paint.h"
 #include "scenes/race/race_hud.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
-#include "track/bubble_load.h"
 #include "track/scroll_texture.h"
 #include "vehicle/smooth_follow_2d.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The six race scenes "Track1" .. "Track6", the level content they create, and the
+// The six race scenes, one per track, the level content they create, and the
 // placeholder menus a race leads to.
 
 namespace engine {
