@@ -5,7 +5,6 @@
 #include "app/options.h"
 
 #include "platform/core/engine.h"
-#include "platform/device/png_file.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
@@ -13,6 +12,7 @@
 #include "platform/window/window.h"
 
 #include "support/headless.h"
+#include "window_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -130,12 +130,7 @@ protected:
         }
     }
     engine::RgbImage Capture(const std::string& name) {
-        const fs::path path = folder / name;
-        backends->capture()->Request(path);
-        h.Frames(1);
-        auto image = engine::ReadPng(path);
-        EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(engine::RgbImage{});
+        return CaptureFrame(*backends, h, folder / name);
     }
     engine::UiRect RectOf(const engine::Component& c) {
         backends->ui().Invalidate();
