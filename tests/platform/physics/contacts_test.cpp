@@ -250,11 +250,11 @@ TEST(TriggersInOneStep, AreHeardAfterTheStepInOrderAndNeverAboutTheDestroyed) {
         }
         bool acted = false;
         for (SceneObject* z : {&left, &right}) {
-            SceneObject& other = z == &left ? right : left;
-            z->GetComponent<Listener>()->action = [&](Collider2D& met) {
+            SceneObject* other = z == &left ? &right : &left;
+            z->GetComponent<Listener>()->action = [&, other](Collider2D& met) {
                 if (c.action && !acted) {
                     acted = true;
-                    c.action(p, other, met);
+                    c.action(p, *other, met);
                 }
             };
         }

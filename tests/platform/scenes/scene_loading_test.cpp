@@ -165,6 +165,8 @@ TEST(SceneLoadInAFrame, TheSceneChangesAtTheEndOfAFrameAfterItsDestroys) {
         SCOPED_TRACE(c.name);
         Log log; // outlives the engine, whose teardown still records hooks
         HeadlessEngine e;
+        // The victim comes first: an unload, which goes from the last root back, would reach
+        // it last, so only a destroy handled before the scene change hears it first.
         e.engine.scenes().Add("Old", [&log](Scene& scene) {
             scene.CreateObject("victim").AddComponent<Recorder>(log, "victim").recordFrameHooks =
                 false;

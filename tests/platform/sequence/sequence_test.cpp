@@ -216,8 +216,8 @@ TEST_F(SequenceTest, DelayedCallsRunOnGameTimeAndCanBeCancelled) {
     EXPECT_EQ(r.marks.size(), 2u);
 }
 
-// Counts, outside the component, what ran after the component's end would have been a use
-// after free: the counts must stay 0 without any sanitizer to see it.
+// The counts live outside the component: a call or a resume after its end shows as a count,
+// with or without a sanitizer to catch the use after free.
 Sequence CountsAfterAWait(Runner& r, int* resumed) {
     FrameGuard guard{r.destroyedFrames};
     co_await Seconds{0.1f};
@@ -242,7 +242,7 @@ TEST_F(SequenceTest, DelayedCallsDieWithTheirObject) {
         struct Counts {
             int pings = 0, resumed = 0, destroyedFrames = 0;
         } doomed, live;
-        const auto spawn = [&local](SceneObject& o, Counts& counts) -> Runner& {
+        const auto spawn = [](SceneObject& o, Counts& counts) -> Runner& {
             Runner& r = o.AddComponent<Runner>();
             r.recordUpdates = false;
             r.pings = &counts.pings;
