@@ -1,9 +1,8 @@
-#include "platform/input/control_bindings.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
-#include "ui_fixture.h"
+#include "../input/bindings_fixture.h"
 
 #include <string>
 #include <variant>
@@ -16,19 +15,22 @@ using engine::PadInput;
 using engine::Vec2;
 using Press = std::variant<Key, PadInput>;
 
-// Two rows of three buttons and a back button at the top left, keys bound as in the game.
-class FocusNavigatorTest : public UiFixture {
+// The arrows, Escape and pad A bound as a game binds them, to controls a menu does not show.
+engine::ControlDef Def() {
+    engine::ControlDef def;
+    def.keys = {{Key::Right, "Fire"}, {Key::Left, "Shield"}, {Key::Escape, "Menu"}};
+    def.pads = {{PadInput::A, "Fire"}};
+    return def;
+}
+
+// Two rows of three buttons and a back button at the top left.
+class FocusNavigatorTest : public BindingsFixture {
 protected:
-    FocusNavigatorTest() {
-        h.engine.RemoveSystem(ui);
-        h.engine.AddSystem(input);
-        h.engine.AddSystem(bindings);
-        h.engine.AddSystem(ui);
+    FocusNavigatorTest() : BindingsFixture(Def()) {
         auto& services = h.engine.services();
         services.Provide(&ui);
         services.Provide(&input);
         services.Provide(&bindings);
-        bindings.BindDefaults();
         Button("Back", {-500, 300}, {120, 80});
         for (auto [name, x] : {std::pair{"Left", -300.0f}, {"Middle", 0.0f}, {"Right", 300.0f}}) {
             Button(name, {x, 150});
@@ -76,8 +78,6 @@ protected:
         return nullptr;
     }
 
-    engine::Input input;
-    engine::ControlBindings bindings{input, ui};
     engine::FocusNavigator* navigator = nullptr;
     std::vector<std::string> clicks;
     int backs = 0;
@@ -146,11 +146,11 @@ TEST_F(FocusNavigatorTest, EscapeAndPadBGoBackUnlessAControlOfTheSceneIsBoundToT
     Tap(Key::Escape);
     Tap(PadInput::B);
     EXPECT_EQ(backs, 2);
-    Button("Pause", {560, 300}, {80, 80}); // Escape's binding now finds its control
+    Button("Menu", {560, 300}, {80, 80}); // Escape's binding now finds its control
     h.Frames(1);
     Tap(Key::Escape);
     EXPECT_EQ(backs, 2);
-    EXPECT_EQ(clicks, std::vector<std::string>{"Pause"});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Menu"});
 }
 
 TEST_F(FocusNavigatorTest, OnlyWhatAFingerCouldReachTakesTheFocus) {
