@@ -1,0 +1,51 @@
+#pragma once
+
+// A banner view: a strip of ads at an edge of the screen. Made with a unit id, a size and a
+// position; it shows nothing until it has loaded an ad and been told to show. Destroying it
+// (or the view itself going) takes the strip away and silences its events.
+
+#include "platform/ads/ad_network.h"
+#include "platform/ads/ad_object.h"
+#include "platform/core/event.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine::ads {
+
+class BannerView : public AdObject, private AdSink {
+public:
+    BannerView(MobileAds& sdk, std::string unitId, AdSize size, AdPosition position);
+    ~BannerView() override;
+
+    void LoadAd(const AdRequest& request);
+    void Show();
+    void Hide();
+    void Destroy();
+
+    const std::string& unitId() const { return unitId_; }
+    AdSize size() const { return size_; }
+    // Of the ad loaded last, once its event has reached the game.
+    const std::optional<ResponseInfo>& responseInfo() const { return responseInfo_; }
+
+    Event<> onAdLoaded;
+    Event<const AdError&> onAdFailedToLoad;
+    Event<const AdValue&> onAdPaid;
+    Event<> onAdImpressionRecorded;
+    Event<> onAdClicked;
+    Event<> onAdFullScreenContentOpened;
+    Event<> onAdFullScreenContentClosed;
+
+private:
+    void Detach() override { network_.reset(); }
+    void Report(AdReport report) override;
+    void Dispatch(const AdReport& report);
+
+    std::string unitId_;
+    AdSize size_;
+    std::unique_ptr<NetworkBanner> network_;
+    std::optional<ResponseInfo> responseInfo_;
+};
+
+} // namespace engine::ads
