@@ -27,10 +27,11 @@ void DeliveryQueue::Post(std::function<void()> call, double afterRealSeconds) {
 
 void DeliveryQueue::OnFrameBegin() {
     const double now = engine_.time().realtimeSinceStartup + kTimeSlack;
-    const auto due = std::stable_partition(waiting_.begin(), waiting_.end(),
-                                           [now](const Entry& e) { return e.due > now; });
+    const auto due = std::partition(waiting_.begin(), waiting_.end(),
+                                    [now](const Entry& e) { return e.due > now; });
     running_.assign(std::make_move_iterator(due), std::make_move_iterator(waiting_.end()));
     waiting_.erase(due, waiting_.end());
+    // Posting order breaks ties, so the order the partition lost comes back.
     std::sort(running_.begin(), running_.end(), [](const Entry& a, const Entry& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
