@@ -41,9 +41,8 @@ SceneObject& BuildBannerStrip(Engine& engine, const BannerSpec& spec, const Hous
 
     const float pictureHeight = height * kPictureShare;
     const float pictureWidth = pictureHeight * kPictureWidthPerHeight;
-    SceneObject& picture =
-        house_ui::Box(strip, "Picture", {0, 0.5f}, {kMargin, 0}, {pictureWidth, pictureHeight});
-    picture.AddComponent<Image>().sprite = creative.picture;
+    house_ui::Picture(strip, {0, 0.5f}, {kMargin + pictureWidth * 0.5f, 0},
+                      {pictureWidth, pictureHeight}, creative.picture);
 
     const float textLeft = kMargin * 2 + pictureWidth;
     SceneObject& headline = house_ui::Box(strip, "Headline", {0, 0.5f}, {textLeft, height * 0.18f},

@@ -34,7 +34,8 @@ std::string WholeSeconds(double seconds) {
 FullScreenAdView::FullScreenAdView(FullScreenParts parts, float closeAfterSeconds,
                                    float watchSeconds, std::function<void()> onWatched)
     : close_(parts.close), countdown_(parts.countdown), progress_(parts.progress),
-      picture_(parts.picture), pictureHome_(parts.picture->anchoredPosition),
+      picture_(parts.picture),
+      pictureHome_(parts.picture ? parts.picture->anchoredPosition : Vec2{}),
       closeAfter_(closeAfterSeconds), watchFor_(watchSeconds), onWatched_(std::move(onWatched)) {}
 
 void FullScreenAdView::Awake() {
@@ -73,6 +74,9 @@ void FullScreenAdView::CountDownToReward(double elapsed) {
 }
 
 void FullScreenAdView::MovePicture(double elapsed) {
+    if (!picture_) {
+        return;
+    }
     const float t = static_cast<float>(elapsed);
     picture_->anchoredPosition = pictureHome_ + Vec2{std::sin(t * kDriftSpeed) * kDriftWidth,
                                                      std::sin(t * kBobSpeed) * kBobHeight};

@@ -52,10 +52,10 @@ FullScreenParts BuildFullScreenAd(Engine& engine, AdFormat format, const HouseCr
     SceneObject& backdrop = house_ui::Cover(*parts.root, "Backdrop");
     house_ui::Paint(backdrop, creative.background); // a raycast target: nothing below is hit
 
-    SceneObject& picture =
-        house_ui::Box(backdrop, "Picture", kCentre, kPicturePosition, kPictureSize);
-    picture.AddComponent<Image>().sprite = creative.picture;
-    parts.picture = picture.GetComponent<RectTransform>();
+    if (SceneObject* picture = house_ui::Picture(backdrop, kCentre, kPicturePosition, kPictureSize,
+                                                 creative.picture)) {
+        parts.picture = picture->GetComponent<RectTransform>();
+    }
 
     const float textCentre = kColumnLeft + kTextSize.x * 0.5f;
     house_ui::Write(

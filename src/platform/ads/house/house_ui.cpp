@@ -1,11 +1,13 @@
 #include "platform/ads/house/house_ui.h"
 
 #include "platform/core/engine.h"
+#include "platform/render/sprite_geometry_cache.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace engine::ads::house_ui {
@@ -15,6 +17,10 @@ constexpr const char* kBadgeText = "Ad";
 constexpr float kBadgeWidthPerHeight = 1.8f;
 constexpr float kButtonRadius = 18;
 constexpr float kButtonFontShare = 0.42f; // of the button's height
+// A bold caption's letters are about this wide for their size; a long caption gets smaller
+// so that it stays inside its button.
+constexpr float kBoldLetterWidth = 0.64f;
+constexpr float kCaptionWidthShare = 0.86f;
 constexpr float kBadgeFontShare = 0.62f;
 
 } // namespace
@@ -58,6 +64,24 @@ Image& Paint(SceneObject& box, Color color, float radius) {
     return image;
 }
 
+SceneObject* Picture(SceneObject& parent, Vec2 anchor, Vec2 centre, Vec2 box,
+                     const std::shared_ptr<const Sprite>& sprite) {
+    if (sprite == nullptr || sprite->shapes.empty()) {
+        return nullptr;
+    }
+    // An image spreads one sprite unit over its rectangle: a square rectangle of `scale`
+    // draws the sprite `scale` canvas units to the metre.
+    SpriteGeometryCache geometry;
+    const SpriteBounds bounds = geometry.Bounds(sprite);
+    const Vec2 size = bounds.max - bounds.min;
+    const float scale = std::min(box.x / size.x, box.y / size.y);
+    const Vec2 middle = (bounds.min + bounds.max) * 0.5f;
+    SceneObject& picture = Box(parent, "Picture", anchor, centre - middle * scale, {scale, scale});
+    picture.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    picture.AddComponent<Image>().sprite = sprite;
+    return &picture;
+}
+
 Text& Write(SceneObject& box, std::string text, float size, const HouseAdStyle& style, bool bold,
             TextAlign alignment) {
     auto& label = box.AddComponent<Text>();
@@ -75,7 +99,9 @@ Button& CaptionButton(SceneObject& parent, const std::string& caption, Vec2 anch
                       std::function<void()> onClick) {
     SceneObject& box = Box(parent, caption, anchor, position, size);
     Paint(box, color, kButtonRadius).outlineColor = style.panelEdge;
-    Write(Cover(box, "Text"), caption, size.y * kButtonFontShare, style, true);
+    const float letters = static_cast<float>(std::max<size_t>(caption.size(), 1));
+    const float fits = size.x * kCaptionWidthShare / (letters * kBoldLetterWidth);
+    Write(Cover(box, "Text"), caption, std::min(size.y * kButtonFontShare, fits), style, true);
     auto& button = box.AddComponent<Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;

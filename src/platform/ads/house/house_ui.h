@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,7 @@ class Button;
 class Engine;
 class Image;
 class SceneObject;
+struct Sprite;
 
 namespace ads::house_ui {
 
@@ -32,6 +34,10 @@ SceneObject& Box(SceneObject& parent, std::string name, Vec2 anchor, Vec2 positi
 // A rectangle over the whole of its parent.
 SceneObject& Cover(SceneObject& parent, std::string name);
 Image& Paint(SceneObject& box, Color color, float radius = 0);
+// The creative's picture as large as fits in `box`, centred on `centre` from `anchor`; none
+// without a picture.
+SceneObject* Picture(SceneObject& parent, Vec2 anchor, Vec2 centre, Vec2 box,
+                     const std::shared_ptr<const Sprite>& sprite);
 Text& Write(SceneObject& box, std::string text, float size, const HouseAdStyle& style,
             bool bold = false, TextAlign alignment = TextAlign::Center);
 // A button whose object is named as its caption reads.
