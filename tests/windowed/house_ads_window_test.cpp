@@ -13,9 +13,9 @@
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/core/engine.h"
-#include "platform/device/png_file.h"
 
 #include "support/headless.h"
+#include "window_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +86,7 @@ protected:
         fs::remove_all(folder);
     }
     engine::RgbImage Capture(const std::string& name) {
-        const fs::path path = folder / name;
-        backends->capture()->Request(path);
-        h.Frames(1);
-        auto image = engine::ReadPng(path);
-        EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(engine::RgbImage{});
+        return CaptureNextFrame(*backends, h, folder / name);
     }
 
     testing_support::HeadlessEngine h;

@@ -5,72 +5,33 @@
 namespace engine::ads {
 
 BannerView::BannerView(MobileAds& sdk, std::string unitId, AdSize size, AdPosition position)
-    : AdObject(sdk), unitId_(std::move(unitId)), size_(size),
-      network_(sdk.network().CreateBanner({unitId_, size, position})) {
-    network_->Attach(*this);
-}
-
-BannerView::~BannerView() = default;
+    : AdWithEvents(sdk, sdk.network().CreateBanner({unitId, size, position})),
+      unitId_(std::move(unitId)), size_(size) {}
 
 void BannerView::LoadAd(const AdRequest& request) {
-    if (network_) {
-        network_->Load(request);
+    if (auto* banner = network<NetworkBanner>()) {
+        banner->Load(request);
     }
 }
 
 void BannerView::Show() {
-    if (network_) {
-        network_->Show();
+    if (auto* banner = network<NetworkBanner>()) {
+        banner->Show();
     }
 }
 
 void BannerView::Hide() {
-    if (network_) {
-        network_->Hide();
+    if (auto* banner = network<NetworkBanner>()) {
+        banner->Hide();
     }
 }
 
-void BannerView::Destroy() {
-    network_.reset();
-}
-
-void BannerView::Report(AdReport report) {
-    if (MobileAds* owner = sdk()) {
-        owner->Deliver<BannerView>(
-            *this, [report = std::move(report)](BannerView& view) { view.Dispatch(report); });
-    }
-}
-
-void BannerView::Dispatch(const AdReport& report) {
-    if (network_ == nullptr) {
-        return; // destroyed after the event was sent
-    }
-    switch (report.event) {
-    case AdEvent::Loaded:
+void BannerView::DispatchOwn(const AdReport& report) {
+    if (report.event == AdEvent::Loaded) {
         responseInfo_ = report.responseInfo;
         Fire(onAdLoaded);
-        break;
-    case AdEvent::FailedToLoad:
+    } else if (report.event == AdEvent::FailedToLoad) {
         Fire(onAdFailedToLoad, report.error);
-        break;
-    case AdEvent::Paid:
-        Fire(onAdPaid, report.value);
-        break;
-    case AdEvent::ImpressionRecorded:
-        Fire(onAdImpressionRecorded);
-        break;
-    case AdEvent::Clicked:
-        Fire(onAdClicked);
-        break;
-    case AdEvent::FullScreenOpened:
-        Fire(onAdFullScreenContentOpened);
-        break;
-    case AdEvent::FullScreenClosed:
-        Fire(onAdFullScreenContentClosed);
-        break;
-    case AdEvent::FailedToShow:
-    case AdEvent::EarnedReward:
-        break; // not a banner's
     }
 }
 

@@ -4,25 +4,20 @@
 // position; it shows nothing until it has loaded an ad and been told to show. Destroying it
 // (or the view itself going) takes the strip away and silences its events.
 
-#include "platform/ads/ad_network.h"
-#include "platform/ads/ad_object.h"
-#include "platform/core/event.h"
+#include "platform/ads/ad_with_events.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine::ads {
 
-class BannerView : public AdObject, private AdSink {
+class BannerView : public AdWithEvents {
 public:
     BannerView(MobileAds& sdk, std::string unitId, AdSize size, AdPosition position);
-    ~BannerView() override;
 
     void LoadAd(const AdRequest& request);
     void Show();
     void Hide();
-    void Destroy();
 
     const std::string& unitId() const { return unitId_; }
     AdSize size() const { return size_; }
@@ -31,20 +26,12 @@ public:
 
     Event<> onAdLoaded;
     Event<const AdError&> onAdFailedToLoad;
-    Event<const AdValue&> onAdPaid;
-    Event<> onAdImpressionRecorded;
-    Event<> onAdClicked;
-    Event<> onAdFullScreenContentOpened;
-    Event<> onAdFullScreenContentClosed;
 
 private:
-    void Detach() override { network_.reset(); }
-    void Report(AdReport report) override;
-    void Dispatch(const AdReport& report);
+    void DispatchOwn(const AdReport& report) override;
 
     std::string unitId_;
     AdSize size_;
-    std::unique_ptr<NetworkBanner> network_;
     std::optional<ResponseInfo> responseInfo_;
 };
 

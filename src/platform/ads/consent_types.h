@@ -3,6 +3,8 @@
 // The values of the consent service: what a consent-information update asks with, the
 // player's consent status, and the errors of updates and forms.
 
+#include "platform/ads/ad_types.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,19 +28,13 @@ struct ConsentRequestParameters {
 };
 
 namespace form_error_code {
-inline constexpr int kInternal = 1;
-inline constexpr int kNetwork = 2;
-inline constexpr int kUnavailable = 3;
-inline constexpr int kAlreadyShowing = 4;
+inline constexpr int kInternal = 0;
+inline constexpr int kNetwork = 1;
+inline constexpr int kUnavailable = 2;
+inline constexpr int kAlreadyShowing = 3;
 } // namespace form_error_code
 
-struct FormError {
-    int code = form_error_code::kInternal;
-    std::string message;
-
-    std::string ToString() const;
-};
-
-const char* ConsentStatusName(ConsentStatus status);
+// The consent service's errors carry their code (form_error_code) and message as ads' do.
+using FormError = AdError;
 
 } // namespace engine::ads

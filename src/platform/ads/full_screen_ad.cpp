@@ -6,11 +6,7 @@ namespace engine::ads {
 
 FullScreenAd::FullScreenAd(MobileAds& sdk, std::unique_ptr<NetworkFullScreenAd> network,
                            ResponseInfo responseInfo)
-    : AdObject(sdk), network_(std::move(network)), responseInfo_(std::move(responseInfo)) {
-    network_->Attach(*this);
-}
-
-FullScreenAd::~FullScreenAd() = default;
+    : AdWithEvents(sdk, std::move(network)), responseInfo_(std::move(responseInfo)) {}
 
 void FullScreenAd::StartLoad(AdFormat format, MobileAds& sdk, const std::string& unitId,
                              const AdRequest& request,
@@ -20,55 +16,21 @@ void FullScreenAd::StartLoad(AdFormat format, MobileAds& sdk, const std::string&
 }
 
 bool FullScreenAd::CanShowAd() const {
-    return network_ != nullptr && network_->CanShow();
-}
-
-void FullScreenAd::Destroy() {
-    network_.reset();
+    const auto* ad = network<NetworkFullScreenAd>();
+    return ad != nullptr && ad->CanShow();
 }
 
 void FullScreenAd::ShowAd() {
-    if (network_) {
-        network_->Show();
+    if (auto* ad = network<NetworkFullScreenAd>()) {
+        ad->Show();
     }
 }
 
-void FullScreenAd::Report(AdReport report) {
-    if (MobileAds* owner = sdk()) {
-        owner->Deliver<FullScreenAd>(
-            *this, [report = std::move(report)](FullScreenAd& ad) { ad.Dispatch(report); });
-    }
-}
-
-void FullScreenAd::Dispatch(const AdReport& report) {
-    if (network_ == nullptr) {
-        return; // destroyed after the event was sent
-    }
-    switch (report.event) {
-    case AdEvent::Paid:
-        Fire(onAdPaid, report.value);
-        break;
-    case AdEvent::ImpressionRecorded:
-        Fire(onAdImpressionRecorded);
-        break;
-    case AdEvent::Clicked:
-        Fire(onAdClicked);
-        break;
-    case AdEvent::FullScreenOpened:
-        Fire(onAdFullScreenContentOpened);
-        break;
-    case AdEvent::FullScreenClosed:
-        Fire(onAdFullScreenContentClosed);
-        break;
-    case AdEvent::FailedToShow:
+void FullScreenAd::DispatchOwn(const AdReport& report) {
+    if (report.event == AdEvent::FailedToShow) {
         Fire(onAdFullScreenContentFailed, report.error);
-        break;
-    case AdEvent::EarnedReward:
+    } else if (report.event == AdEvent::EarnedReward) {
         EarnedReward(report.reward);
-        break;
-    case AdEvent::Loaded:
-    case AdEvent::FailedToLoad:
-        break; // a load answers through its completion
     }
 }
 

@@ -4,9 +4,7 @@
 // error, asked whether they can show now, shown once, destroyed by the game, and their
 // full-screen events. A destroyed ad cannot show and hears nothing more.
 
-#include "platform/ads/ad_network.h"
-#include "platform/ads/ad_object.h"
-#include "platform/core/event.h"
+#include "platform/ads/ad_with_events.h"
 
 #include <functional>
 #include <memory>
@@ -15,22 +13,15 @@
 
 namespace engine::ads {
 
-class FullScreenAd : public AdObject, private AdSink {
+class FullScreenAd : public AdWithEvents {
 public:
     // Load gives an ad made from what the network loaded.
     FullScreenAd(MobileAds& sdk, std::unique_ptr<NetworkFullScreenAd> network,
                  ResponseInfo responseInfo);
-    ~FullScreenAd() override;
 
     bool CanShowAd() const;
-    void Destroy();
     const ResponseInfo& responseInfo() const { return responseInfo_; }
 
-    Event<const AdValue&> onAdPaid;
-    Event<> onAdImpressionRecorded;
-    Event<> onAdClicked;
-    Event<> onAdFullScreenContentOpened;
-    Event<> onAdFullScreenContentClosed;
     Event<const AdError&> onAdFullScreenContentFailed;
 
 protected:
@@ -44,13 +35,10 @@ protected:
     virtual void EarnedReward(const Reward&) {}
 
 private:
-    void Detach() override { network_.reset(); }
-    void Report(AdReport report) override;
-    void Dispatch(const AdReport& report);
+    void DispatchOwn(const AdReport& report) override;
     static void StartLoad(AdFormat format, MobileAds& sdk, const std::string& unitId,
                           const AdRequest& request, std::function<void(FullScreenLoad&)> loaded);
 
-    std::unique_ptr<NetworkFullScreenAd> network_;
     ResponseInfo responseInfo_;
 };
 

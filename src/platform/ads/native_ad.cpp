@@ -1,51 +1,15 @@
 #include "platform/ads/native_ad.h"
 
-#include "platform/ads/mobile_ads.h"
-
 namespace engine::ads {
 
 NativeAd::NativeAd(MobileAds& sdk, std::unique_ptr<NetworkNativeAd> network, NativeAssets assets,
                    ResponseInfo responseInfo)
-    : AdObject(sdk), network_(std::move(network)), assets_(std::move(assets)),
-      responseInfo_(std::move(responseInfo)) {
-    network_->Attach(*this);
-}
-
-NativeAd::~NativeAd() = default;
+    : AdWithEvents(sdk, std::move(network)), assets_(std::move(assets)),
+      responseInfo_(std::move(responseInfo)) {}
 
 void NativeAd::Register(NativeView role, SceneObject& view) {
-    if (network_) {
-        network_->RegisterView(role, view);
-    }
-}
-
-void NativeAd::Destroy() {
-    network_.reset();
-}
-
-void NativeAd::Report(AdReport report) {
-    if (MobileAds* owner = sdk()) {
-        owner->Deliver<NativeAd>(
-            *this, [report = std::move(report)](NativeAd& ad) { ad.Dispatch(report); });
-    }
-}
-
-void NativeAd::Dispatch(const AdReport& report) {
-    if (network_ == nullptr) {
-        return; // destroyed after the event was sent
-    }
-    switch (report.event) {
-    case AdEvent::ImpressionRecorded:
-        Fire(onAdImpressionRecorded);
-        break;
-    case AdEvent::Clicked:
-        Fire(onAdClicked);
-        break;
-    case AdEvent::Paid:
-        Fire(onAdPaid, report.value);
-        break;
-    default:
-        break; // not a native ad's
+    if (auto* ad = network<NetworkNativeAd>()) {
+        ad->RegisterView(role, view);
     }
 }
 

@@ -4,21 +4,18 @@
 // draws in its own panel. Registering the objects that show them lets the network count the
 // impression and take clicks on them.
 
-#include "platform/ads/ad_network.h"
-#include "platform/ads/ad_object.h"
-#include "platform/core/event.h"
+#include "platform/ads/ad_with_events.h"
 
 #include <memory>
 #include <string>
 
 namespace engine::ads {
 
-class NativeAd : public AdObject, private AdSink {
+class NativeAd : public AdWithEvents {
 public:
     // A loader gives an ad made from what the network loaded.
     NativeAd(MobileAds& sdk, std::unique_ptr<NetworkNativeAd> network, NativeAssets assets,
              ResponseInfo responseInfo);
-    ~NativeAd() override;
 
     const std::string& headline() const { return assets_.headline; }
     const std::string& body() const { return assets_.body; }
@@ -31,19 +28,10 @@ public:
     void RegisterHeadlineView(SceneObject& view) { Register(NativeView::Headline, view); }
     void RegisterBodyView(SceneObject& view) { Register(NativeView::Body, view); }
     void RegisterCallToActionView(SceneObject& view) { Register(NativeView::CallToAction, view); }
-    void Destroy();
-
-    Event<> onAdImpressionRecorded;
-    Event<> onAdClicked;
-    Event<const AdValue&> onAdPaid;
 
 private:
     void Register(NativeView role, SceneObject& view);
-    void Detach() override { network_.reset(); }
-    void Report(AdReport report) override;
-    void Dispatch(const AdReport& report);
 
-    std::unique_ptr<NetworkNativeAd> network_;
     NativeAssets assets_;
     ResponseInfo responseInfo_;
 };

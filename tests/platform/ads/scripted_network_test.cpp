@@ -142,7 +142,7 @@ TEST_F(ScriptedAdsTest, AFormsDismissalBringsThePlayersAnswer) {
     h.Frames(1);
     EXPECT_EQ(form, nullptr);
     ASSERT_TRUE(loadError);
-    EXPECT_EQ(loadError->ToString(), "code 2: offline");
+    EXPECT_EQ(loadError->ToString(), "code 1: offline");
 }
 
 } // namespace
