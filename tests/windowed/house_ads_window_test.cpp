@@ -86,7 +86,7 @@ protected:
         fs::remove_all(folder);
     }
     engine::RgbImage Capture(const std::string& name) {
-        return CaptureNextFrame(*backends, h, folder / name);
+        return CaptureFrame(*backends, h, folder / name);
     }
 
     testing_support::HeadlessEngine h;

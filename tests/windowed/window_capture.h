@@ -1,6 +1,6 @@
 #pragma once
 
-// A capture of the next frame the window draws, read back from its PNG file.
+// The next frame of the game's window, saved as a PNG file and read back.
 
 #include "app/backends.h"
 
@@ -12,9 +12,8 @@
 
 #include <filesystem>
 
-inline engine::RgbImage CaptureNextFrame(app::Backends& backends,
-                                         testing_support::HeadlessEngine& h,
-                                         const std::filesystem::path& path) {
+inline engine::RgbImage CaptureFrame(app::Backends& backends, testing_support::HeadlessEngine& h,
+                                     const std::filesystem::path& path) {
     backends.capture()->Request(path);
     h.Frames(1);
     auto image = engine::ReadPng(path);
