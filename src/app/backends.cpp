@@ -9,9 +9,7 @@
 namespace app {
 
 Backends::Backends(engine::Engine& engine, const Options& options)
-    : engine_(engine), ui_(engine), bindings_(input_, ui_),
-      // Without creatives every request finds no fill, until the game gives its own.
-      houseAds_(engine, engine::ads::HouseAdSettings{}) {
+    : engine_(engine), ui_(engine), bindings_(input_, ui_) {
     bindings_.BindDefaults();
     bindings_.keyboardAxis = options.keyboardAxis;
 }

@@ -51,7 +51,8 @@ private:
     engine::UiSystem ui_;
     engine::ControlBindings bindings_;
     engine::ScreenCapture capture_;
-    engine::ads::HouseAdNetwork houseAds_;
+    // Without creatives every request finds no fill, until the game gives its own.
+    engine::ads::HouseAdNetwork houseAds_{engine_, engine::ads::HouseAdSettings{}};
     engine::ads::MobileAds ads_{engine_, houseAds_}; // a service of the engine from here on
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::EventPump> pump_;
