@@ -6,7 +6,6 @@
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 #include "scenes/game_content.h"
-#include "scenes/sandbox_render.h"
 
 #include "platform/ads/banner_view.h"
 #include "platform/ads/house/house_ad_network.h"
@@ -29,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace ads = engine::ads;
 
+constexpr const char* kGameScene = "Sandbox_Render"; // a running game under the ads
 constexpr engine::Color kBannerColour{30, 110, 70, 255};
 constexpr engine::Color kInterstitialColour{150, 60, 40, 255};
 
@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(backends->OpenWindowed(folder, error)) << error;
         backends->Attach();
         scenes::RegisterGameContent(h.engine);
-        h.engine.scenes().LoadScene(scenes::kSandboxRenderScene);
+        h.engine.scenes().LoadScene(kGameScene);
 
         ads::HouseAdSettings settings;
         settings.creatives = {Creative("Hills by night", "Eight new levels under the stars.",

@@ -30,10 +30,10 @@ constexpr Vec2 kProgressSize{900, 18};
 constexpr float kProgressY = 44;
 
 Image& ProgressBar(SceneObject& backdrop, const HouseAdStyle& style) {
-    SceneObject& track =
+    SceneObject& bar =
         house_ui::Box(backdrop, "Progress", {0.5f, 0}, {0, kProgressY}, kProgressSize);
-    house_ui::Paint(track, style.progressTrack, kProgressSize.y * 0.5f);
-    Image& fill = house_ui::Paint(house_ui::Cover(track, "Watched"), style.progress);
+    house_ui::Paint(bar, style.progressEmpty, kProgressSize.y * 0.5f);
+    Image& fill = house_ui::Paint(house_ui::Cover(bar, "Watched"), style.progress);
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillAmount = 0;

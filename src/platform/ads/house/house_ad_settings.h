@@ -45,7 +45,7 @@ struct HouseAdStyle {
     Color badgeText{20, 20, 20, 255};
     Color dim{0, 0, 0, 170}; // behind the consent dialog
     Color progress{255, 204, 40, 255};
-    Color progressTrack{255, 255, 255, 50};
+    Color progressEmpty{255, 255, 255, 50};
 };
 
 struct HouseConsentTexts {
