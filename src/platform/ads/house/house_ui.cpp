@@ -1,7 +1,7 @@
 #include "platform/ads/house/house_ui.h"
 
 #include "platform/core/engine.h"
-#include "platform/render/sprite_geometry_cache.h"
+#include "platform/render/sdl/sprite_geometry_cache.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
