@@ -16,9 +16,8 @@ struct RunResult {
     std::string out;
 };
 
-RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "env -u VELMORA_DATA_DIR " + environment + " " VELMORA_BINARY " " +
-                                arguments + " 2>/dev/null";
+// The command's stdout and exit status.
+RunResult Run(const std::string& command) {
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -33,21 +32,14 @@ RunResult RunGame(const std::string& arguments, const std::string& environment =
     return result;
 }
 
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    return Run("env -u VELMORA_DATA_DIR " + environment + " " VELMORA_BINARY " " + arguments +
+               " 2>/dev/null");
+}
+
 // What the game writes to stderr, the player's log.
 std::string GameLog(const std::string& arguments) {
-    const std::string command =
-        "env -u VELMORA_DATA_DIR " VELMORA_BINARY " " + arguments + " 2>&1 >/dev/null";
-    std::string log;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return log;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        log += buffer;
-    }
-    pclose(pipe);
-    return log;
+    return Run("env -u VELMORA_DATA_DIR " VELMORA_BINARY " " + arguments + " 2>&1 >/dev/null").out;
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -60,6 +52,12 @@ protected:
         std::ofstream(path) << text;
         files_.push_back(path);
         return path.string();
+    }
+    // A folder of this name under the system's temporary one, removed at the end.
+    std::filesystem::path Folder(const std::string& name) {
+        files_.push_back(std::filesystem::temp_directory_path() /
+                         (name + "-" + std::to_string(::getpid())));
+        return files_.back();
     }
     ~CommandLineTest() override {
         for (const auto& f : files_) {
@@ -76,9 +74,7 @@ TEST_F(CommandLineTest, HeadlessScriptOpensOnTheStartupSceneAndExitsZero) {
 }
 
 TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("velmora-cli-data-" + std::to_string(::getpid()));
-    files_.push_back(dir);
+    const auto dir = Folder("velmora-cli-data");
     const std::string inDir = "VELMORA_DATA_DIR=" + dir.string();
     const std::string write = WriteScript("set pref Coins int 1200\n");
     ASSERT_EQ(RunGame("--headless --script " + write, inDir).status, 0);
@@ -101,6 +97,16 @@ TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
         EXPECT_EQ(log.find("[debug] Is Ai\n") != std::string::npos, c.debugLines) << log;
         EXPECT_EQ(log.find("Is Ai False") != std::string::npos, c.debugLines) << log;
     }
+}
+
+// Set but empty is unset, as everywhere the variable is read: the player's own data, which the
+// run would fall back to, stays untouched.
+TEST_F(CommandLineTest, HeadlessWithAnEmptyDataDirectoryVariableStartsClean) {
+    const auto home = Folder("velmora-cli-home");
+    const std::string environment = "VELMORA_DATA_DIR= XDG_DATA_HOME= HOME=" + home.string();
+    const std::string write = WriteScript("set pref Coins int 1200\n");
+    ASSERT_EQ(RunGame("--headless --script " + write, environment).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(home / ".local" / "share" / "velmora-racing"));
 }
 
 TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {
