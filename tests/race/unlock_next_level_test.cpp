@@ -53,7 +53,7 @@ TEST_F(UnlockNextLevelTest, RecordsProgressByTrackAndLevel) {
         // A level chosen beyond the track's progress moves neither the progress nor the choice.
         {"a level ahead of the unlocked one", 1, 2, 5, 2, 5, true, {}, {}},
         {"the level just past the unlocked one", 4, 2, 3, 2, 3, true, {}, {}},
-        {"the last level, ahead of the unlocked one", 2, 2, 7, 2, 7, false, 3, {}},
+        {"the last level, ahead of the unlocked one", 2, 2, 7, 2, 7, true, 3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 #include "race_fixture.h"
 
 #include "scenes/levels/level_table.h"
+#include "state/controls.h"
 
-#include "platform/input/control_bindings.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/text.h"
 
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(RaceSpeedTest, ReversingStopsAtTheWallBehindTheStartWithSaneReadouts) {
-    ASSERT_TRUE(Hold(std::string(engine::kBrakeControl)));
+    ASSERT_TRUE(Hold(std::string(controls::Brake)));
     float fastestBack = 0;
     float lowest = car->gameObject().Position().y;
     for (int frame = 0; frame < 60 * 20; ++frame) {
@@ -78,8 +78,8 @@ TEST_F(RaceSpeedTest, TheNumberAndTheNeedleShowTheSpeedAlongTheHeadingInKmh) {
         const char* pedal; // none: no pedal held
         float seconds;
     };
-    const std::string gas(engine::kGasControl);
-    const std::string brake(engine::kBrakeControl);
+    const std::string gas(controls::Gas);
+    const std::string brake(controls::Brake);
     const Phase phases[] = {{gas.c_str(), 4}, {nullptr, 1.5f}, {brake.c_str(), 0.6f}, {nullptr, 2}};
     for (const Phase& phase : phases) {
         SCOPED_TRACE(phase.pedal != nullptr ? phase.pedal : "no pedal");

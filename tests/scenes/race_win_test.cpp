@@ -4,9 +4,8 @@
 #include "race/game_manager.h"
 #include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
+#include "state/controls.h"
 #include "state/scene_names.h"
-
-#include "platform/input/control_bindings.h"
 
 #include <string>
 
@@ -34,7 +33,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return StartPoint::instance && StartPoint::instance->isRace; }));
         manager = h.engine.FindWithTag(GameManager::kTag)->GetComponent<GameManager>();
         manager->targetDistance = kNearGoal;
-        ASSERT_TRUE(Hold(std::string(engine::kGasControl)));
+        ASSERT_TRUE(Hold(std::string(controls::Gas)));
         ASSERT_TRUE(RunUntil([this] { return manager->Finished; }));
         Lift();
     }
@@ -85,7 +84,7 @@ TEST_F(RaceWinTest, ARaceIsWonWhenItEnds) {
     RaceToTheEnd(1);
     EXPECT_EQ(Stored(keys::MapUnlockedLevels(1)), 1);
     EXPECT_EQ(Stored(keys::SelectedLevel), 1);
-    EXPECT_FALSE(Tap(std::string(engine::kPauseControl)));
+    EXPECT_FALSE(Tap(std::string(controls::Pause)));
     EXPECT_EQ(h.engine.time().timeScale, 1);
     WaitForTheWinPanel();
     EXPECT_EQ(Stored(keys::MapUnlockedLevels(1)), 1) << "recorded once";
