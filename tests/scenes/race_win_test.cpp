@@ -1,11 +1,17 @@
 #include "race_fixture.h"
 
+#include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
 #include "race/game_manager.h"
+#include "race/levelcomplete_controller.h"
 #include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "state/controls.h"
 #include "state/scene_names.h"
+
+#include "platform/device/open_link.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 #include <string>
 
@@ -117,6 +123,32 @@ TEST_F(RaceWinTest, NextLevelAfterTheLastLevelLeadsOn) {
         }));
         h.Frames(1);
         EXPECT_TRUE(Find(Active_Level::ContentName(c.nightAfter, 0)));
+    }
+}
+
+// Double Coins is offered only while an ad access point can be asked for the video; Rate Us
+// opens the game's store page.
+TEST_F(RaceWinTest, TheWinPanelOffersOnlyWhatItCanDo) {
+    for (bool adsThere : {false, true}) {
+        SCOPED_TRACE(adsThere ? "with an ad access point" : "without ads");
+        Choose({1, 0, 0});
+        RaceToTheEnd(1);
+        AssignAdIds_QV* ads = nullptr;
+        if (adsThere) {
+            ads = &h.engine.activeScene().CreateObject("Ads").AddComponent<AssignAdIds_QV>();
+        }
+        WaitForTheWinPanel();
+        const engine::SceneObject& twice = *Find("Double Coins");
+        EXPECT_EQ(twice.GetComponent<engine::Button>()->interactable, adsThere);
+        EXPECT_EQ(twice.FindChild("Text")->GetComponent<engine::Text>()->color.a < 255, !adsThere)
+            << "greyed when unavailable";
+        ASSERT_TRUE(Tap("Double Coins"));
+        if (ads != nullptr) {
+            EXPECT_EQ(ads->rewardedRequests, 1);
+        }
+        ASSERT_TRUE(Tap("Rate Us"));
+        EXPECT_EQ(engine::LastOpenedLink(), LevelComplete_Controller::instance->storeLink);
+        EXPECT_TRUE(engine::LastOpenedLink().starts_with("https://"));
     }
 }
 
