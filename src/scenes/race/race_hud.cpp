@@ -63,15 +63,15 @@ SpeedMeter_Controller& Speedometer(SceneObject& canvas, CarInput& input) {
     SceneObject& dial = Place(canvas, "Speedometer", ui::kTopRight, {-130, -20}, {130, 130});
     Panel(dial, art::hud::kPanel, 65).outlineColor = art::hud::kPanelEdge;
     SceneObject& pivot = Place(dial, "Needle", ui::kCentre, {}, {0, 0});
-    SceneObject& bar = Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 52});
+    SceneObject& bar = Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 46});
     bar.localRotation = kNeedleRestDegrees;
     Panel(bar, art::hud::kBrake, 3).raycastTarget = false;
     auto& meter = dial.AddComponent<SpeedMeter_Controller>();
     meter.needleTransform = pivot;
     input.SpeedMeter_Controller = meter;
     // In the gap below the dial's sweep, clear of the needle.
-    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -28}, {70, 34}), "0", 28);
-    Label(Place(dial, "Unit", ui::kCentre, {0, -50}, {70, 18}), "km/h", 14, false);
+    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -36}, {64, 30}), "0", 26);
+    Label(Place(dial, "Unit", ui::kCentre, {0, -54}, {64, 16}), "km/h", 13, false);
     return meter;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ constexpr int kGroundSortingOrder = -10;
 constexpr float kWallThickness = 2;
 constexpr float kWallHeight = 40;
 constexpr float kWallFaceWidth = 0.35f;
-constexpr engine::Color kWallFaceShade{170, 170, 170, 255};
+constexpr engine::Color kCliffShade{205, 205, 205, 255};
+constexpr engine::Color kWallFaceShade{150, 150, 150, 255};
+constexpr float kCliffDepth = 60;
 
 engine::SpriteShape Quad(engine::Vec2 bottomLeft, engine::Vec2 bottomRight, engine::Vec2 topRight,
                          engine::Vec2 topLeft, engine::Color fill) {
@@ -66,29 +69,39 @@ void AddCollider(engine::SceneObject& ground, const HeightProfile& profile,
     edge.points.assign(outline.rbegin(), outline.rend());
 }
 
-// A solid block over the ground from `from` to `to` (its inner face), shaded along that face.
+// The upright block between x = a and x = b.
+engine::SpriteShape Block(float a, float b, float floor, float top, engine::Color fill) {
+    const float left = std::min(a, b);
+    const float right = std::max(a, b);
+    return Quad({left, floor}, {right, floor}, {right, top}, {left, top}, fill);
+}
+
+void Draw(engine::SceneObject& o, std::vector<engine::SpriteShape> shapes) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = o.name;
+    sprite->shapes = std::move(shapes);
+    auto& renderer = o.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.sortingOrder = kGroundSortingOrder;
+}
+
+// A solid block over the ground from `from` to `to` (its inner face, drawn in shade), with the
+// cliff it belongs to drawn on beyond the world's end so the valley reads as closed.
 void AddWall(engine::SceneObject& ground, const HeightProfile& profile, float from, float to,
              float floor, const TerrainStyle& style) {
     const float top = profile.HeightAt(to) + kWallHeight;
-    const float left = std::min(from, to);
-    const float right = std::max(from, to);
-    const float face = to > from ? to - kWallFaceWidth : to;
+    const float outward = from < to ? -1.0f : 1.0f;
     engine::SceneObject& wall = ground.AddChild("Wall");
     wall.layer = kGroundLayer;
     auto& box = wall.AddComponent<engine::BoxCollider2D>();
-    box.size = {right - left, top - floor};
-    box.offset = {(left + right) / 2, (floor + top) / 2};
+    box.size = {std::fabs(to - from), top - floor};
+    box.offset = {(from + to) / 2, (floor + top) / 2};
     box.friction = style.friction;
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = "Wall";
-    sprite->shapes.push_back(
-        Quad({left, floor}, {right, floor}, {right, top}, {left, top}, style.earth));
-    sprite->shapes.push_back(Quad({face, floor}, {face + kWallFaceWidth, floor},
-                                  {face + kWallFaceWidth, top}, {face, top},
-                                  engine::Tinted(style.earth, kWallFaceShade)));
-    auto& renderer = wall.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.sortingOrder = kGroundSortingOrder;
+    const engine::Color rock = engine::Tinted(style.earth, kCliffShade);
+    const engine::Color shade = engine::Tinted(style.earth, kWallFaceShade);
+    Draw(wall, {Block(from, to, floor, top, rock),
+                Block(to, to + outward * kWallFaceWidth, floor, top, shade)});
+    Draw(wall.AddChild("Cliff"), {Block(from, from + outward * kCliffDepth, floor, top, rock)});
 }
 
 void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
