@@ -8,6 +8,7 @@
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
+#include "scenes/race/player_marker.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/ui/ui_kit.h"
@@ -103,6 +104,15 @@ void Controls(SceneObject& canvas, const RaceParts& parts, CarInput& input) {
     }
 }
 
+// Gold with dark letters, so that it reads over every sky and every car's colour.
+void YouMarker(SceneObject& canvas) {
+    constexpr engine::Color kLetters{40, 30, 10, 255};
+    SceneObject& marker = Place(canvas, "You Marker", {0.5f, 0}, {0, 0}, {92, 42});
+    Panel(marker, art::hud::kGold, 21).outlineColor = art::hud::kShadow;
+    Label(ui::Fill(marker, "You Tag"), "YOU", 26).color = kLetters;
+    marker.AddComponent<PlayerMarker>();
+}
+
 } // namespace
 
 void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
@@ -112,6 +122,7 @@ void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
     Wallet(canvas, parts.manager);
     Distance(canvas, parts.manager);
     Captions(canvas, parts.level, parts.bubble);
+    YouMarker(canvas);
     Speedometer(canvas, input);
     Controls(canvas, parts, input);
     BuildPauseMenu(canvas, parts);
