@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 using engine::Component;
 using engine::Ref;
@@ -65,6 +66,29 @@ TEST_F(LifecycleTest, FiftyPhysicsStepsASecondAtAnyTimeScale) {
         h.engine.Destroy(o);
         h.Frames(1);
     }
+}
+
+// However large the time scale, a frame adds no more game time than the frame cap, so its
+// fixed steps come to an end.
+TEST_F(LifecycleTest, AHugeTimeScaleStepsAtMostTheFrameCapAFrame) {
+    struct StepCounter : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto& counter = Create("o").AddComponent<StepCounter>();
+    h.Frames(1);
+    const int mostSteps =
+        static_cast<int>(engine::Time::maximumDeltaTime / engine::Time::fixedDeltaTime) + 1;
+    for (float scale : {1e6f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(scale);
+        h.engine.time().timeScale = scale;
+        counter.steps = 0;
+        const double before = h.engine.time().time;
+        h.Frames(1);
+        EXPECT_LE(counter.steps, mostSteps);
+        EXPECT_NEAR(h.engine.time().time - before, engine::Time::maximumDeltaTime, 1e-9);
+    }
+    h.engine.time().timeScale = 1;
 }
 
 TEST_F(LifecycleTest, TemplateComponentsAwakeAfterTheWholeTreeIsBuilt) {
