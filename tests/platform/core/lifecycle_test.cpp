@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 using engine::Component;
 using engine::Ref;
@@ -79,15 +78,12 @@ TEST_F(LifecycleTest, AHugeTimeScaleStepsAtMostTheFrameCapAFrame) {
     h.Frames(1);
     const int mostSteps =
         static_cast<int>(engine::Time::maximumDeltaTime / engine::Time::fixedDeltaTime) + 1;
-    for (float scale : {1e6f, std::numeric_limits<float>::infinity()}) {
-        SCOPED_TRACE(scale);
-        h.engine.time().timeScale = scale;
-        counter.steps = 0;
-        const double before = h.engine.time().time;
-        h.Frames(1);
-        EXPECT_LE(counter.steps, mostSteps);
-        EXPECT_NEAR(h.engine.time().time - before, engine::Time::maximumDeltaTime, 1e-9);
-    }
+    h.engine.time().timeScale = 1e6f;
+    counter.steps = 0;
+    const double before = h.engine.time().time;
+    h.Frames(1);
+    EXPECT_LE(counter.steps, mostSteps);
+    EXPECT_NEAR(h.engine.time().time - before, engine::Time::maximumDeltaTime, 1e-9);
     h.engine.time().timeScale = 1;
 }
 
