@@ -150,8 +150,8 @@ int Run(const Options& options) {
     const engine::InstanceLock lock(data.directory() / kLockFileName);
     if (lock.state() == engine::InstanceLock::State::TakenByAnother) {
         std::cerr << "velmora-racing: another copy of the game is running on "
-                  << data.directory().string() << "; close it first, one copy at a time keeps "
-                  << "the progress whole\n";
+                  << data.directory().string()
+                  << "; only one copy at a time may use a data directory\n";
         return kCannotStartExitCode;
     }
     return RunOn(data.directory(), options);

@@ -11,9 +11,9 @@ namespace {
 
 using testing_support::GameLaunch;
 using testing_support::GameRun;
+using testing_support::kCannotStartExitCode;
 using testing_support::RunGame;
 
-constexpr int kCannotStartExitCode = 1;
 constexpr int kFrames = 120;
 // No display refreshes faster than this.
 constexpr double kFastestRefreshSeconds = 1.0 / 360.0;

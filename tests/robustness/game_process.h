@@ -22,6 +22,12 @@
 
 namespace testing_support {
 
+// The game's exit statuses: no window, no data directory of its own or another copy on it; a
+// script or command line it refuses; a run ended by a signal (plus its number).
+constexpr int kCannotStartExitCode = 1;
+constexpr int kScriptErrorExitCode = 2;
+constexpr int kSignalExitBase = 128;
+
 struct GameRun {
     std::vector<std::string> lines; // stdout, without the line ends
     std::string log;                // stderr

@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 
 using testing_support::GameLaunch;
 using testing_support::GameRun;
+using testing_support::kSignalExitBase;
 using testing_support::RunGame;
-
-constexpr int kSignalExitBase = 128;
 
 using HangupTest = SettingsFixture;
 

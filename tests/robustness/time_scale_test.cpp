@@ -8,9 +8,8 @@
 
 namespace {
 
+using testing_support::kScriptErrorExitCode;
 using testing_support::RunGame;
-
-constexpr int kScriptErrorExitCode = 2;
 
 using TimeScaleTest = SettingsFixture;
 

@@ -15,9 +15,9 @@ namespace {
 
 using testing_support::GameLaunch;
 using testing_support::GameRun;
+using testing_support::kCannotStartExitCode;
 using testing_support::RunGame;
 
-constexpr int kCannotStartExitCode = 1;
 constexpr int32_t kReward = 5000;
 
 // Level 1 is won within 45 s of game; the win panel shows 3 s after the finish.

@@ -229,6 +229,8 @@ void Settings::Store::WriteAgain() {
     std::error_code error;
     if (fs::exists(file, error)) {
         MoveAside(file, error); // put there by someone else: kept, like a damaged store
+    } else {
+        RemoveSideFiles(file); // a log left of the lost store would be replayed into the new one
     }
     fs::create_directories(file.parent_path(), error);
     if (Connect(file.c_str()) == Opened::Ok && CopyDatabase(run.get(), db.get()) &&
