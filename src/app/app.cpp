@@ -12,6 +12,7 @@
 #include "platform/automation/ui_steps.h"
 #include "platform/core/engine.h"
 #include "platform/device/instance_lock.h"
+#include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
@@ -139,6 +140,7 @@ int Run(const Options& options) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, OnStopSignal);
     }
+    engine::Log::SetLevel(options.logLevel);
     const DataLocation data(options.headless);
     if (data.directory().empty()) {
         std::cerr << "velmora-racing: a headless run keeps its data in a temporary directory, "
