@@ -126,7 +126,7 @@ TEST_F(TerrainTest, GroundIsSolidFromAboveAndDrawnAlongItsLength) {
 }
 
 // A box rests on a slope of grass and slides down the same slope iced; a bridge's gap shows
-// no earth below its deck.
+// neither earth nor grass below its deck.
 TEST_F(TerrainTest, IceSlipsAndBridgesSpanOpenGaps) {
     constexpr float kSlope = 22;
     HeightProfile slope = Flat(300);
@@ -150,10 +150,11 @@ TEST_F(TerrainTest, IceSlipsAndBridgesSpanOpenGaps) {
         if (drawing == nullptr || drawing->sprite->name != "Ground") {
             continue;
         }
+        const scenes::TerrainStyle style;
         for (const engine::SpriteShape& shape : drawing->sprite->shapes) {
-            const float lowest = std::min(shape.points[0].y, shape.points[1].y);
             if (shape.points[0].x >= 181 && shape.points[1].x <= 189) {
-                EXPECT_GT(lowest, ground.HeightAt(shape.points[0].x) - 1) << "open below";
+                EXPECT_NE(shape.fill, style.earth) << "open below";
+                EXPECT_NE(shape.fill, style.grass);
             }
         }
     }

@@ -80,8 +80,11 @@ public:
         }
     }
 
+    // Windmills belong to the meadows and lamp posts to lit streets; elsewhere the stars
+    // stand alone among the theme's scenery.
     void Decorate(float x, bool night, int index) {
-        const bool first = index % 2 == 0;
+        const bool landmark = theme_ == art::Theme::Countryside || theme_ == art::Theme::City;
+        const bool first = landmark && index % 2 == 0;
         if (night) {
             OnGround(first ? kLamp : kPulsingStar, x, 0, false,
                      first ? BuildLamp : BuildPulsingStar);

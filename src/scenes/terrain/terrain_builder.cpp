@@ -43,6 +43,7 @@ constexpr float kRailHeight = 0.9f;
 constexpr float kRailWidth = 0.12f;
 constexpr float kPostSpacing = 3;
 constexpr engine::Color kPlankShade{170, 170, 170, 255};
+constexpr engine::Color kChasmShade{95, 95, 105, 255};
 
 using Kind = GroundStretch::Kind;
 
@@ -58,9 +59,13 @@ const GroundStretch* StretchAt(const HeightProfile& profile, int i,
     return nullptr;
 }
 
-// A deck of planks with a rail over it and posts down to the deck.
-void AddDeck(engine::Sprite& sprite, engine::Vec2 a, engine::Vec2 b, const TerrainStyle& style) {
+// A deck of planks with a rail over it and posts down to the deck, over the gap's shadowed
+// depths.
+void AddDeck(engine::Sprite& sprite, engine::Vec2 a, engine::Vec2 b, float floor,
+             const TerrainStyle& style) {
     const engine::Vec2 deck{0, kDeckDepth};
+    sprite.shapes.push_back(Quad({a.x, floor}, {b.x, floor}, b - deck, a - deck,
+                                 engine::Tinted(style.earth, kChasmShade)));
     const engine::Vec2 rail{0, kRailHeight};
     const engine::Vec2 railWidth{0, kRailWidth};
     const engine::Color shade = engine::Tinted(style.plank, kPlankShade);
@@ -85,7 +90,7 @@ std::shared_ptr<engine::Sprite> ChunkSprite(const HeightProfile& profile, int fi
         const engine::Vec2 b{profile.XAt(i + 1), profile.heights[i + 1]};
         const GroundStretch* stretch = StretchAt(profile, i, stretches);
         if (stretch != nullptr && stretch->kind == Kind::Bridge) {
-            AddDeck(*sprite, a, b, style);
+            AddDeck(*sprite, a, b, floor, style);
             continue;
         }
         const engine::Vec2 under{0, style.grassDepth};
