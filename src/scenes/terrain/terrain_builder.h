@@ -26,7 +26,7 @@ struct TerrainStyle {
     float depth = 30; // metres of earth drawn below the lowest point
     float friction = 1;
     int segmentsPerChunk = 64;
-    engine::Color ice{214, 236, 250, 255};
+    engine::Color ice{140, 196, 236, 255};
     float iceFriction = 0.2f;
     engine::Color plank{150, 100, 58, 255};
 };
