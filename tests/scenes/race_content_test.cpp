@@ -3,12 +3,15 @@
 #include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
 #include "race/bubble_load.h"
+#include "race/game_manager.h"
 #include "race/rank_count.h"
 #include "scenes/art/palette.h"
 #include "scenes/cars/car_table.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/levels/level_templates.h"
+#include "scenes/race/finish_banner.h"
 #include "scenes/race/player_marker.h"
+#include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/controls.h"
 
@@ -16,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 #include <algorithm>
 
@@ -157,6 +161,36 @@ TEST_F(RaceContentTest, TheYouTagMarksThePlayersCarForTheFirstSeconds) {
     ASSERT_TRUE(RunUntil([&] { return start.isRace; }));
     h.RunRealSeconds(scenes::PlayerMarker::kRaceSeconds + 0.5f);
     EXPECT_FALSE(marker->activeInHierarchy());
+}
+
+} // namespace
+
+namespace {
+
+// The race end is marked at once: the banner and the confetti come, and the banner is gone
+// before the win panel opens over it.
+TEST_F(RaceContentTest, TheRaceEndShowsAFinishBannerWithConfetti) {
+    Autopilot autopilot(h.engine, ui);
+    h.engine.AddSystem(autopilot);
+    autopilot.SetOn(true);
+    Open("Track1");
+    const GameManager* manager =
+        h.engine.FindWithTag(GameManager::kTag)->GetComponent<GameManager>();
+    const auto* finish = h.engine.FindObjectOfType<scenes::FinishBanner>();
+    ASSERT_NE(finish, nullptr);
+    engine::SceneObject* banner = finish->banner.get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->name, "Finish Banner");
+    EXPECT_FALSE(banner->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return manager->Finished; }));
+    h.Frames(1);
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_EQ(banner->FindChild("Finish Text")->GetComponent<engine::Text>()->text, "Finish!");
+    ASSERT_NE(Find("Confetti"), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return Find(scenes::kWinPanelName) != nullptr; }));
+    EXPECT_FALSE(banner->activeSelf());
+    autopilot.SetOn(false);
+    h.engine.RemoveSystem(autopilot);
 }
 
 } // namespace

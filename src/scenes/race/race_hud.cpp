@@ -8,6 +8,7 @@
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
+#include "scenes/race/finish_banner.h"
 #include "scenes/race/player_marker.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
@@ -104,13 +105,24 @@ void Controls(SceneObject& canvas, const RaceParts& parts, CarInput& input) {
     }
 }
 
-// Gold with dark letters, so that it reads over every sky and every car's colour.
+// Gold with dark letters, so that they read over every sky and every car's colour.
+constexpr engine::Color kDarkLetters{40, 30, 10, 255};
+
 void YouMarker(SceneObject& canvas) {
-    constexpr engine::Color kLetters{40, 30, 10, 255};
     SceneObject& marker = Place(canvas, "You Marker", {0.5f, 0}, {0, 0}, {92, 42});
     Panel(marker, art::hud::kGold, 21).outlineColor = art::hud::kShadow;
-    Label(ui::Fill(marker, "You Tag"), "YOU", 26).color = kLetters;
+    Label(ui::Fill(marker, "You Tag"), "YOU", 26).color = kDarkLetters;
     marker.AddComponent<PlayerMarker>();
+}
+
+void Finish(SceneObject& canvas, GameManager& manager) {
+    SceneObject& banner = Place(canvas, "Finish Banner", ui::kCentre, {0, 80}, {440, 120});
+    Panel(banner, art::hud::kGold, 36).outlineColor = art::hud::kShadow;
+    Label(ui::Fill(banner, "Finish Text"), "Finish!", 68).color = kDarkLetters;
+    banner.SetActive(false);
+    auto& finish = canvas.AddComponent<FinishBanner>();
+    finish.manager = manager;
+    finish.banner = banner;
 }
 
 } // namespace
@@ -123,6 +135,7 @@ void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
     Distance(canvas, parts.manager);
     Captions(canvas, parts.level, parts.bubble);
     YouMarker(canvas);
+    Finish(canvas, parts.manager);
     Speedometer(canvas, input);
     Controls(canvas, parts, input);
     BuildPauseMenu(canvas, parts);
