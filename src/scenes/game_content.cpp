@@ -4,8 +4,8 @@
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/items/register_items.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/race/race_scene.h"
-#include "scenes/race/track_table.h"
 #include "scenes/sandbox_car.h"
 #include "scenes/sandbox_render.h"
 
@@ -14,7 +14,7 @@
 namespace scenes {
 
 std::string StartupScene() {
-    return std::string(TrackFor(1).scene);
+    return kStartupScene;
 }
 
 void RegisterGameContent(engine::Engine& engine) {
@@ -26,6 +26,7 @@ void RegisterGameContent(engine::Engine& engine) {
     items::RegisterItemTemplates(engine.resources());
     engine.scenes().Add(kSandboxCarScene, BuildSandboxCarScene);
     RegisterRaceContent(engine);
+    RegisterMenuScenes(engine);
 }
 
 } // namespace scenes

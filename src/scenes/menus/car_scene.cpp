@@ -1,0 +1,135 @@
+#include "menus/car_selection.h"
+#include "menus/loading_gameplay.h"
+#include "scenes/art/palette.h"
+#include "scenes/cars/car_table.h"
+#include "scenes/menus/menu_art.h"
+#include "scenes/menus/menu_kit.h"
+#include "scenes/menus/menu_scenes.h"
+#include "scenes/menus/menu_world.h"
+#include "scenes/race/race_parts.h"
+#include "scenes/race/track_table.h"
+
+#include "platform/core/scene.h"
+
+#include <string>
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using menu::Clip;
+
+constexpr Vec2 kPanelSize{640, 470};
+constexpr float kPanelSpacing = 760;
+constexpr float kPictureSize = 400;
+constexpr engine::Color kCard{36, 42, 58, 245};
+constexpr engine::Color kLoadingBackground{18, 22, 32, 255};
+constexpr engine::Vec3 kBurstAt{0, 8, 0};
+
+std::string Numbered(const char* word, int index) {
+    return std::string(word) + " " + std::to_string(index);
+}
+
+void CarPanel(SceneObject& content, const CarModel& model, int index, Car_Selection& cars,
+              const Clip& click) {
+    SceneObject& panel = ui::Place(content, model.name, ui::kLeft,
+                                   {kPanelSpacing * static_cast<float>(index), 0}, kPanelSize);
+    ui::Panel(panel, kCard, 32).outlineColor = art::hud::kPanelEdge;
+    ui::Label(ui::Place(panel, "Name", ui::kTop, {0, -22}, {560, 60}), model.name, 44);
+    SceneObject& picture =
+        ui::Place(panel, "Car Picture", ui::kCentre, {0, 20}, {kPictureSize, kPictureSize});
+    auto& image = picture.AddComponent<engine::Image>();
+    image.sprite = art::CarPictureSprite(model);
+    image.raycastTarget = false;
+    auto& play = menu::MenuButton(panel, Numbered("Play", index), "Play", ui::kBottom, {0, 24},
+                                  menu::kButtonSize, art::hud::kGas, click);
+    play.onClick.AddListener([ref = engine::Ref<Car_Selection>(cars), index] {
+        if (ref) {
+            ref->OnChekcLoadGame(index);
+        }
+    });
+    cars.car_btn.emplace_back(play.gameObject());
+    SceneObject& lock =
+        menu::LockOverlay(panel, "CarLock" + std::to_string(index), {0, 40}, 140, 32);
+    cars.lockImages.emplace_back(lock);
+    cars.carPriceTexts.emplace_back(
+        ui::CoinBalance(lock, "Price", ui::kBottom, {-110, 24}, {200, menu::kTouchSize}));
+    auto& buy = menu::MenuButton(lock, Numbered("Buy", index), "Buy", ui::kBottom, {120, 24},
+                                 {220, menu::kTouchSize}, art::hud::kGold, click);
+    buy.onClick.AddListener([ref = engine::Ref<Car_Selection>(cars), index] {
+        if (ref) {
+            ref->BuyACars(index);
+        }
+    });
+}
+
+void CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
+    SceneObject& list =
+        ui::Place(canvas, "Car List", ui::kCentre, {0, -50}, {kPanelSpacing, kPanelSize.y});
+    cars.scroll = list;
+    SceneObject& content =
+        ui::Place(list, "Content", ui::kLeft, {(kPanelSpacing - kPanelSize.x) * 0.5f, 0},
+                  {kPanelSpacing * static_cast<float>(CarTable().size()), kPanelSize.y});
+    int index = 0;
+    for (const CarModel& model : CarTable()) {
+        CarPanel(content, model, index++, cars, click);
+    }
+}
+
+void LoadingScreen(SceneObject& canvas, Car_Selection& cars) {
+    SceneObject& screen = ui::Fill(canvas, "Race Loading");
+    ui::Panel(screen, kLoadingBackground, 0);
+    auto& title =
+        ui::Label(ui::Place(screen, "Title", ui::kCentre, {0, 120}, {900, 110}), "Get Ready!", 84);
+    title.color = art::hud::kGold;
+    ui::Label(ui::Place(screen, "Tip", ui::kCentre, {0, 10}, {1000, 44}),
+              "Hold the gas, and jump over what blocks your way.", 32, false);
+    ui::Label(ui::Place(screen, "Loading", ui::kCentre, {0, -110}, {400, 50}), "Loading", 34);
+    auto& loader = screen.AddComponent<Loading_GamePlay>();
+    loader.slider = menu::ProgressBar(screen, ui::kCentre, {0, -170}, {760, 40});
+    for (const TrackInfo& track : TrackTable()) {
+        loader.sceneName.emplace_back(track.scene);
+    }
+    cars.Loading = screen;
+    screen.SetActive(false);
+}
+
+void NotEnoughCoins(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
+    SceneObject& box = menu::Dialog(
+        canvas, "Not Enough Coins", {820, 380}, "Not Enough Coins",
+        {"This car costs more coins than you have.", "Win races to collect more coins."});
+    cars.Notenough = box.parent();
+    ui::Shows(
+        menu::MenuButton(box, "OK", ui::kBottom, {0, 36}, menu::kButtonSize, art::hud::kGas, click),
+        *box.parent(), false);
+}
+
+void Sounds(SceneObject& canvas, Car_Selection& cars, const engine::Resources& resources) {
+    auto& refused = canvas.AddChild("Refused Sound").AddComponent<engine::AudioSource>();
+    refused.clip = ClipNamed(resources, "Caution");
+    cars.click = refused;
+    auto& bought = canvas.AddChild("Purchase Sound").AddComponent<engine::AudioSource>();
+    bought.clip = ClipNamed(resources, "Purchase");
+    cars.pur = bought;
+}
+
+} // namespace
+
+void BuildCarScene(engine::Scene& scene, const engine::Resources& resources) {
+    BuildMenuWorld(scene, 40);
+    engine::ParticleSystem& burst = PurchaseBurst(scene, kBurstAt);
+    SceneObject& canvas = menu::MenuCanvas(scene, "Cars");
+    const Clip click = ClipNamed(resources, "Click");
+    menu::Title(canvas, "Choose a Car");
+    auto& cars = canvas.AddComponent<Car_Selection>();
+    ui::OnClick(menu::BackButton(canvas, click), cars, &Car_Selection::checkback);
+    cars.coinprice = ui::CoinBalance(canvas, "Wallet", ui::kTopRight, {-20, -30}, {260, 92});
+    cars.happy = burst;
+    Sounds(canvas, cars, resources);
+    CarList(canvas, cars, click);
+    NotEnoughCoins(canvas, cars, click);
+    LoadingScreen(canvas, cars);
+}
+
+} // namespace scenes

@@ -1,0 +1,93 @@
+#include "scenes/menus/menu_kit.h"
+
+#include "scenes/art/palette.h"
+#include "scenes/menus/menu_art.h"
+
+#include "platform/ui/canvas.h"
+
+namespace scenes::menu {
+namespace {
+
+constexpr engine::Color kLockShade{10, 12, 20, 170};
+constexpr float kTopBarMargin = 20;
+constexpr float kTitleSize = 54;
+constexpr float kDialogTitleSize = 44;
+constexpr float kLineHeight = 42;
+
+} // namespace
+
+engine::SceneObject& MenuCanvas(engine::Scene& scene, std::string name) {
+    engine::SceneObject& canvas = scene.CreateObject(std::move(name));
+    canvas.AddComponent<engine::Canvas>();
+    return canvas;
+}
+
+engine::Button& MenuButton(engine::SceneObject& parent, std::string name, std::string caption,
+                           engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                           engine::Color color, const Clip& click) {
+    engine::SceneObject& o = ui::Place(parent, std::move(name), anchor, position, size);
+    engine::Button& button =
+        ui::TextButton(o, color, std::move(caption), std::min(kCaptionSize, size.y * 0.42f));
+    ui::ClickSound(button, click);
+    return button;
+}
+
+engine::Button& MenuButton(engine::SceneObject& parent, const std::string& caption,
+                           engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                           engine::Color color, const Clip& click) {
+    return MenuButton(parent, caption, caption, anchor, position, size, color, click);
+}
+
+engine::Text& Title(engine::SceneObject& canvas, std::string text) {
+    return ui::Label(ui::Place(canvas, "Title", ui::kTop, {0, -kTopBarMargin}, {700, kTouchSize}),
+                     std::move(text), kTitleSize);
+}
+
+engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click) {
+    return MenuButton(canvas, "Back", ui::kTopLeft, {kTopBarMargin, -kTopBarMargin},
+                      {220, kTouchSize}, art::hud::kPanel, click);
+}
+
+engine::SceneObject& Dialog(engine::SceneObject& canvas, std::string name, engine::Vec2 size,
+                            std::string title, std::initializer_list<const char*> lines) {
+    engine::SceneObject& cover = ui::Cover(canvas, std::move(name));
+    engine::SceneObject& box = ui::Box(cover, size);
+    ui::Label(ui::Place(box, "Title", ui::kTop, {0, -28}, {size.x - 60, 60}), std::move(title),
+              kDialogTitleSize);
+    float y = -100;
+    int index = 1;
+    for (const char* line : lines) {
+        ui::Label(ui::Place(box, "Line " + std::to_string(index++), ui::kTop, {0, y},
+                            {size.x - 60, kLineHeight}),
+                  line, kTextSize, false);
+        y -= kLineHeight;
+    }
+    cover.SetActive(false);
+    return box;
+}
+
+engine::Image& ProgressBar(engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size) {
+    engine::SceneObject& frame = ui::Place(parent, "Progress Bar", anchor, position, size);
+    ui::Panel(frame, art::hud::kPanel, size.y * 0.5f).outlineColor = art::hud::kPanelEdge;
+    engine::SceneObject& fill = ui::Fill(frame, "Progress");
+    auto& rect = *fill.GetComponent<engine::RectTransform>();
+    rect.sizeDelta = {-12, -12};
+    engine::Image& image = ui::Panel(fill, art::hud::kGold, 0);
+    image.type = engine::ImageType::Filled;
+    image.fillMethod = engine::FillMethod::Horizontal;
+    image.fillAmount = 0;
+    return image;
+}
+
+engine::SceneObject& LockOverlay(engine::SceneObject& parent, std::string name,
+                                 engine::Vec2 padlockAt, float padlockSize, float radius) {
+    engine::SceneObject& overlay = ui::Fill(parent, std::move(name));
+    ui::Panel(overlay, kLockShade, radius);
+    ui::Place(overlay, "Padlock", ui::kCentre, padlockAt, {padlockSize, padlockSize})
+        .AddComponent<engine::Image>()
+        .sprite = art::PadlockSprite();
+    return overlay;
+}
+
+} // namespace scenes::menu

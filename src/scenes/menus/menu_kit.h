@@ -1,0 +1,50 @@
+#pragma once
+
+// The pieces every menu screen is made of: its canvas, buttons with the click sound, the
+// title and back button of the top bar, dialogs, progress bars and lock overlays.
+
+#include "scenes/ui_kit.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene.h"
+#include "platform/ui/image.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace scenes::menu {
+
+using Clip = std::shared_ptr<const engine::AudioClip>;
+
+// Every target a thumb presses is at least this tall (and wide) in the 1280×720 canvas: 9 mm
+// on a phone whose screen is 58 mm tall in landscape, more on every larger one.
+inline constexpr float kTouchSize = 112;
+inline constexpr engine::Vec2 kButtonSize{320, kTouchSize};
+inline constexpr engine::Vec2 kMainButtonSize{380, 128};
+inline constexpr engine::Vec2 kSquareButton{kTouchSize, kTouchSize};
+inline constexpr float kCaptionSize = 40;
+inline constexpr float kTextSize = 30;
+
+engine::SceneObject& MenuCanvas(engine::Scene& scene, std::string name);
+// A button named `name` that reads `caption` and clicks with `click`.
+engine::Button& MenuButton(engine::SceneObject& parent, std::string name, std::string caption,
+                           engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                           engine::Color color, const Clip& click);
+// The same, named as it reads.
+engine::Button& MenuButton(engine::SceneObject& parent, const std::string& caption,
+                           engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                           engine::Color color, const Clip& click);
+engine::Text& Title(engine::SceneObject& canvas, std::string text);
+engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click);
+// A dialog over the whole canvas, hidden; returns its box, whose parent is the dialog.
+engine::SceneObject& Dialog(engine::SceneObject& canvas, std::string name, engine::Vec2 size,
+                            std::string title, std::initializer_list<const char*> lines);
+// A bar that fills from the left; returns the filling image.
+engine::Image& ProgressBar(engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size);
+// A dimming layer over `parent` with a padlock; named for the item's ownership key.
+engine::SceneObject& LockOverlay(engine::SceneObject& parent, std::string name,
+                                 engine::Vec2 padlockAt, float padlockSize, float radius);
+
+} // namespace scenes::menu
