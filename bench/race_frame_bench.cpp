@@ -9,8 +9,8 @@
 #include "support/timings.h"
 
 #include "platform/device/screen_capture.h"
-#include "platform/render/renderer.h"
-#include "platform/ui/canvas_renderer.h"
+#include "platform/render/sdl/renderer.h"
+#include "platform/ui/sdl/canvas_renderer.h"
 #include "platform/window/presenter.h"
 #include "platform/window/window.h"
 

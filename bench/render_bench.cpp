@@ -4,11 +4,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
+#include "platform/render/sdl/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/sdl/canvas_renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/window.h"

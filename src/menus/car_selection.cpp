@@ -3,6 +3,7 @@
 #include "ads/ad_requests.h"
 #include "menus/store.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 #include "state/wallet.h"
 
 #include "platform/log/log.h"
@@ -158,5 +159,5 @@ void Car_Selection::OnChekcLoadGame(int index) {
 }
 
 void Car_Selection::checkback() {
-    engine().scenes().LoadScene(kBackScene);
+    engine().scenes().LoadScene(scene_names::MainPage);
 }

@@ -18,7 +18,6 @@ class Car_Selection : public engine::Component {
 public:
     static constexpr int32_t kPricePerIndex = 300;
     static constexpr int kAlwaysOwned = 2;
-    static constexpr const char* kBackScene = "Main_Page";
 
     static inline engine::Ref<Car_Selection> instance;
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/scenes/scene_manager.h"
+#include "platform/core/scene_manager.h"
 #include "platform/sequence/sequence.h"
 #include "platform/ui/image.h"
 

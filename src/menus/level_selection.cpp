@@ -1,8 +1,9 @@
 #include "menus/level_selection.h"
 
-#include "menus/scene_change.h"
 #include "menus/store.h"
 #include "state/keys.h"
+#include "state/scene_change.h"
+#include "state/scene_names.h"
 
 #include "platform/log/log.h"
 #include "platform/ui/image.h"
@@ -67,5 +68,6 @@ void Level_Selection::LoadCarSelection(int a) {
     if (auto* click = GetComponent<engine::AudioSource>()) {
         click->Play();
     }
-    StartSequence(ChangeScene(engine(), kCarsScene, scene_changes::kLevelsToCars));
+    StartSequence(ChangeScene(engine(), std::string(scene_names::VehicleSetting),
+                              scene_changes::kLevelsToCars));
 }

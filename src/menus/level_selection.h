@@ -17,8 +17,6 @@
 
 class Level_Selection : public engine::Component {
 public:
-    static constexpr const char* kCarsScene = "Vehicle_Setting";
-
     static inline engine::Ref<Level_Selection> instance;
 
     std::vector<engine::Ref<engine::Button>> levelButtons; // level 1 first; start disabled

@@ -1,7 +1,7 @@
 #include "menus/load_scene.h"
 
 #include "ads/ad_requests.h"
-#include "menus/scene_change.h"
+#include "state/scene_change.h"
 
 void Load_Scene::OnCheckLoad() {
     StartSequence(ChangeScene(engine(), scene_string, scene_changes::kButton));

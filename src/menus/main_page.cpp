@@ -2,10 +2,11 @@
 
 #include "ads/ad_requests.h"
 #include "menus/links.h"
-#include "menus/scene_change.h"
 #include "menus/store.h"
 #include "race/random_index.h"
 #include "state/keys.h"
+#include "state/scene_change.h"
+#include "state/scene_names.h"
 
 void Main_Page::Awake() {
     if (Car.empty()) {
@@ -32,12 +33,13 @@ void Main_Page::Start() {
 engine::Sequence Main_Page::ReloadEvery() {
     while (true) {
         co_await engine::Seconds{kReloadSeconds};
-        engine().scenes().LoadSceneAsync(kScene);
+        engine().scenes().LoadSceneAsync(scene_names::MainPage);
     }
 }
 
 void Main_Page::OnClickPlayBtn() {
-    StartSequence(ChangeScene(engine(), kTracksScene, scene_changes::kMainPageToTracks));
+    StartSequence(ChangeScene(engine(), std::string(scene_names::MapSetting),
+                              scene_changes::kMainPageToTracks));
 }
 
 void Main_Page::OnClickMore_Game() {

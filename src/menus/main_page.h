@@ -17,8 +17,6 @@
 class Main_Page : public engine::Component {
 public:
     static constexpr float kReloadSeconds = 140;
-    static constexpr const char* kScene = "Main_Page";
-    static constexpr const char* kTracksScene = "Map_Setting";
 
     std::vector<engine::Ref<engine::SceneObject>> Car;
     std::vector<engine::Ref<CarController>> carControllers;

@@ -1,9 +1,10 @@
 #include "menus/track_controller.h"
 
 #include "ads/ad_requests.h"
-#include "menus/scene_change.h"
 #include "menus/store.h"
 #include "state/keys.h"
+#include "state/scene_change.h"
+#include "state/scene_names.h"
 #include "state/wallet.h"
 
 #include "platform/log/log.h"
@@ -68,7 +69,8 @@ void Track_Controller::OnCheckTrack(int id) {
     leaving_ = true;
     StoreOf(engine())->SetInt(keys::currentTrack, id + 1);
     engine::Log::Info("currentTrack :" + std::to_string(id));
-    StartSequence(ChangeScene(engine(), kLevelsScene, scene_changes::kTracksToLevels, scrol));
+    StartSequence(ChangeScene(engine(), std::string(scene_names::SelectedLevel),
+                              scene_changes::kTracksToLevels, scrol));
     ad_requests::CallingAdsThroughAssignIds();
 }
 

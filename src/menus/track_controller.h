@@ -14,8 +14,6 @@
 
 class Track_Controller : public engine::Component {
 public:
-    static constexpr const char* kLevelsScene = "Selected_Level";
-
     std::vector<engine::Ref<engine::SceneObject>> track; // lock overlays, track 1 first
     engine::Ref<engine::SceneObject> Purchased_Track;
     engine::Ref<engine::Text> coinprice;

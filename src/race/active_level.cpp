@@ -2,6 +2,8 @@
 
 #include "ads/assign_ad_ids_qv.h"
 #include "state/keys.h"
+#include "state/scene_change.h"
+#include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -133,12 +135,6 @@ void Active_Level::OnCheclLoadLevel() {
 }
 
 void Active_Level::NextLevel() {
-    StartSequence(LoadScene());
-}
-
-engine::Sequence Active_Level::LoadScene() {
-    co_await engine::Seconds{kLoadDelay};
-    engine().scenes().LoadSceneAsync(kNextLevelScene);
-    engine().scenes().CollectGarbage();
-    co_await engine().scenes().ReleaseUnusedAssets();
+    StartSequence(
+        ChangeScene(engine(), std::string(scene_names::SelectedLevel), scene_changes::kFromRace));
 }

@@ -1,9 +1,10 @@
 #include "race/game_manager.h"
 
+#include "race/bubble_load.h"
 #include "race/car_root.h"
 #include "race/start_point.h"
 #include "state/keys.h"
-#include "track/bubble_load.h"
+#include "state/wallet.h"
 
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
@@ -32,8 +33,8 @@ engine::Sequence GameManager::BeginCounting() {
     if (DitanceSlider) {
         DitanceSlider->maxValue = static_cast<float>(targetDistance);
     }
-    if (const auto* settings = engine().services().Find<engine::Settings>()) {
-        Coins = settings->GetInt(keys::Coins, 0);
+    if (auto* settings = engine().services().Find<engine::Settings>()) {
+        Coins = Wallet(*settings).Balance();
     }
     if (CoinTXT) {
         CoinTXT->text = std::to_string(Coins);
@@ -113,12 +114,12 @@ void GameManager::AddCoin(int32_t value) {
     if (coinSound) {
         coinSound->Play();
     }
-    Coins += value;
+    // The wallet adds to the balance stored now, so a reward paid by another writer during the
+    // race is kept; without a store the count is only shown.
+    auto* settings = engine().services().Find<engine::Settings>();
+    Coins = settings ? Wallet(*settings).Credit(value) : Wallet::Sum(Coins, value);
     if (CoinTXT) {
         CoinTXT->text = std::to_string(Coins);
-    }
-    if (auto* settings = engine().services().Find<engine::Settings>()) {
-        settings->SetInt(keys::Coins, Coins);
     }
 }
 

@@ -4,11 +4,12 @@
 // greatest distance reached and a progress bar toward the goal, and ends the race when the
 // player's car comes within 5 of the goal.
 
+#include "vehicle/race_link.h"
+
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/sequence/sequence.h"
-#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -16,9 +17,8 @@
 
 class StartPoint;
 
-class GameManager : public engine::Component {
+class GameManager : public RaceLink {
 public:
-    static constexpr const char* kTag = "GameManager";
     static constexpr float kCountingDelay = 2;
     static constexpr int32_t kFinishBeforeGoal = 5;
     static constexpr float kCoinPop = 0.7f;
@@ -33,8 +33,6 @@ public:
     int32_t Coins = 0;
     engine::Ref<engine::AudioSource> coinSound;
     engine::Ref<engine::SceneObject> youWinMenu;
-    int32_t targetDistance = 0; // world x of the goal
-    engine::Ref<engine::Button> Jump;
     engine::Ref<::StartPoint> StartPoint;
     engine::Ref<engine::AudioSource> brake;
     bool Is_Menu = false;

@@ -1,6 +1,6 @@
 #include "race/rank_count.h"
 
-#include "track/levelcomplete_controller.h"
+#include "race/levelcomplete_controller.h"
 #include "vehicle/car_tags.h"
 
 #include "platform/core/scene_object.h"

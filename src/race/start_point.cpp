@@ -1,9 +1,9 @@
 #include "race/start_point.h"
 
+#include "race/bubble_load.h"
 #include "race/car_root.h"
 #include "race/random_index.h"
 #include "state/keys.h"
-#include "track/bubble_load.h"
 #include "vehicle/car_tags.h"
 
 #include "platform/core/engine.h"

@@ -1,7 +1,7 @@
 #include "race/start_sound_controller.h"
 
+#include "race/bubble_load.h"
 #include "race/start_point.h"
-#include "track/bubble_load.h"
 
 #include "platform/core/scene_object.h"
 

@@ -6,15 +6,16 @@
 #include "scenes/items/register_items.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/race/race_scene.h"
-#include "scenes/sandbox_car.h"
-#include "scenes/sandbox_render.h"
+#include "scenes/sandboxes/sandbox_car.h"
+#include "scenes/sandboxes/sandbox_render.h"
+#include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 
 namespace scenes {
 
 std::string StartupScene() {
-    return kStartupScene;
+    return std::string(scene_names::Startup);
 }
 
 void RegisterGameContent(engine::Engine& engine) {
@@ -24,7 +25,7 @@ void RegisterGameContent(engine::Engine& engine) {
     DefineCarLayers();
     RegisterCarTemplates(engine.resources());
     items::RegisterItemTemplates(engine.resources());
-    engine.scenes().Add(kSandboxCarScene, BuildSandboxCarScene);
+    engine.scenes().Add(std::string(scene_names::SandboxCar), BuildSandboxCarScene);
     RegisterRaceContent(engine);
     RegisterMenuScenes(engine);
 }

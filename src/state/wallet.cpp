@@ -6,15 +6,20 @@
 #include <algorithm>
 #include <limits>
 
-int32_t Wallet::Balance() const {
-    return settings_.GetInt(keys::Coins);
+int32_t Wallet::Sum(int32_t balance, int64_t amount) {
+    // Doubling rewards add up: the balance stops at the largest int rather than wrapping.
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(balance + amount, 0, std::numeric_limits<int32_t>::max()));
 }
 
-void Wallet::Credit(int32_t amount) {
-    // Doubling rewards add up; the balance stops at the largest int rather than wrapping.
-    const int64_t sum = int64_t{Balance()} + amount;
-    settings_.SetInt(keys::Coins, static_cast<int32_t>(
-                                      std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
+int32_t Wallet::Balance() const {
+    return std::max(settings_.GetInt(keys::Coins), 0);
+}
+
+int32_t Wallet::Credit(int32_t amount) {
+    const int32_t balance = Sum(Balance(), amount);
+    settings_.SetInt(keys::Coins, balance);
+    return balance;
 }
 
 bool Wallet::TryPurchase(int32_t price) {
@@ -22,6 +27,6 @@ bool Wallet::TryPurchase(int32_t price) {
     if (balance < price) {
         return false;
     }
-    settings_.SetInt(keys::Coins, balance - price);
+    settings_.SetInt(keys::Coins, Sum(balance, -int64_t{price}));
     return true;
 }

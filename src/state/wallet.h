@@ -1,7 +1,8 @@
 #pragma once
 
-// The coin wallet: "Coins" is read from the store at every change and written back at once.
-// A purchase compares first, so the balance never goes below 0.
+// The coin wallet, the one writer of "Coins": every change reads the store at that moment and
+// writes back at once, so no other writer's change is lost, and the balance stays between 0
+// and the largest int. A purchase compares first.
 
 #include <cstdint>
 
@@ -13,8 +14,13 @@ class Wallet {
 public:
     explicit Wallet(engine::Settings& settings) : settings_(settings) {}
 
+    // The balance `balance` + `amount` would make, kept between 0 and the largest int.
+    static int32_t Sum(int32_t balance, int64_t amount);
+
+    // The stored balance; a stored negative reads as 0.
     int32_t Balance() const;
-    void Credit(int32_t amount);
+    // Adds `amount` (a negative one takes) to the stored balance; returns the new balance.
+    int32_t Credit(int32_t amount);
     // Takes `price` when the balance covers it (an equal balance does, leaving 0); otherwise
     // stores nothing and returns false, and the caller shows its not-enough-coins answer.
     bool TryPurchase(int32_t price);

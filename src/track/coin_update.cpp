@@ -1,6 +1,6 @@
 #include "track/coin_update.h"
 
-#include "state/keys.h"
+#include "state/wallet.h"
 
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
@@ -8,9 +8,9 @@
 #include <string>
 
 void Coin_Update::OnCheckCoiUpdate() {
-    const auto* settings = engine().services().Find<engine::Settings>();
+    auto* settings = engine().services().Find<engine::Settings>();
     if (!CoinText) {
         return;
     }
-    CoinText->text = std::to_string(settings ? settings->GetInt(keys::Coins, 0) : 0);
+    CoinText->text = std::to_string(settings ? Wallet(*settings).Balance() : 0);
 }

@@ -1,7 +1,7 @@
 #include "track/score_item.h"
 
+#include "race/bubble_load.h"
 #include "race/game_manager.h"
-#include "track/bubble_load.h"
 
 #include "platform/core/engine.h"
 #include "platform/physics/collider2d.h"

@@ -30,8 +30,8 @@ void CarController::Start() {
     if (body_ && centerOfMass) {
         body_->SetCenterOfMass(centerOfMass->localPosition.xy());
     }
-    if (engine::SceneObject* manager = engine().FindWithTag(::GameManager::kTag)) {
-        gameManager = manager->GetComponent<::GameManager>();
+    if (engine::SceneObject* manager = engine().FindWithTag(RaceLink::kTag)) {
+        gameManager = manager->GetComponent<RaceLink>();
     }
     if (motorWheel) {
         motorBack = motorWheel->motor();

@@ -6,8 +6,8 @@
 // keeps a signed speed, probes the ground below the body, jumps, and sets the engine pitch
 // and the dust and smoke emitters.
 
-#include "race/game_manager.h"
 #include "vehicle/emission_switch.h"
+#include "vehicle/race_link.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
@@ -55,7 +55,7 @@ public:
     engine::Ref<engine::ParticleSystem> smoke;
     float smokeTargetSpeed = 21;
     float cameraDistance = 15;
-    engine::Ref<::GameManager> gameManager;
+    engine::Ref<RaceLink> gameManager;
     bool IsJump = true;
     float Multiplyer = 3;
     float minP = 1;

@@ -55,7 +55,7 @@ protected:
 TEST_F(CommandLineTest, HeadlessScriptOpensOnTheStartupSceneAndExitsZero) {
     const RunResult r = RunGame("--headless --script " + WriteScript("print scene\nwait 1\n"));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "scene = Track1\n");
+    EXPECT_EQ(r.out, "scene = Startup\n");
 }
 
 TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean) {

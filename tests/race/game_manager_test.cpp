@@ -4,9 +4,12 @@
 #include "race/game_manager.h"
 #include "race/start_point.h"
 #include "state/keys.h"
+#include "state/wallet.h"
 #include "vehicle/car_controller.h"
 
 #include "platform/ui/slider.h"
+
+#include <limits>
 
 namespace {
 
@@ -73,6 +76,23 @@ TEST_F(GameManagerTest, CoinsAreSavedAtOnceAndPopTheWallet) {
     EXPECT_FLOAT_EQ(manager->CoinTXT->gameObject().localScale.y, 1 + 2 * GameManager::kCoinPop);
     h.RunRealSeconds(0.1);
     EXPECT_FLOAT_EQ(manager->CoinTXT->gameObject().localScale.y, 1);
+}
+
+TEST_F(GameManagerTest, ARewardCreditedDuringTheRaceSurvivesTheNextPickup) {
+    manager->AddCoin(5);
+    Wallet(Store()).Credit(500); // the double-coins reward, paid beside the race
+    manager->AddCoin(100);
+    EXPECT_EQ(Store().GetInt(keys::Coins), 645);
+    EXPECT_EQ(manager->CoinTXT->text, "645");
+}
+
+TEST_F(GameManagerTest, APickupOnANearlyFullWalletStopsAtTheLargestBalance) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    Store().SetInt(keys::Coins, 2147483600);
+    manager->AddCoin(100);
+    manager->AddCoin(100);
+    EXPECT_EQ(Store().GetInt(keys::Coins), kMost);
+    EXPECT_EQ(manager->CoinTXT->text, std::to_string(kMost));
 }
 
 } // namespace

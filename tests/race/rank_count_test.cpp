@@ -1,7 +1,7 @@
 #include "platform/physics/physics_harness.h"
 
+#include "race/levelcomplete_controller.h"
 #include "race/rank_count.h"
-#include "track/levelcomplete_controller.h"
 
 #include "platform/physics/shape_colliders.h"
 

@@ -1,9 +1,9 @@
 #include "support/headless.h"
 
+#include "race/car_input.h"
+#include "race/speed_meter_controller.h"
 #include "race/start_point.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/car_input.h"
-#include "vehicle/speed_meter_controller.h"
 
 #include <gtest/gtest.h>
 

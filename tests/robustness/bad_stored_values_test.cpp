@@ -1,13 +1,17 @@
-// The game started headless on a store holding a value out of range or of the wrong kind:
-// it races to the finish with the autopilot, leaves through Next Level and races again, falls
-// back to a valid value, says so in the log and exits 0.
+// The game started headless on a store holding a value out of range, of the wrong kind or at
+// the edge of its range: it races to the finish with the autopilot, leaves through Next Level,
+// chooses the next race on the menus and races again, falls back to a valid value, says so in
+// the log and exits 0.
 
 #include "game_process.h"
 #include "support/settings_fixture.h"
 
 #include "state/keys.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,6 +25,8 @@ struct BadValue {
     const char* logged; // empty: nothing reads the value in a race
     // Printed at the end: what the game left in the store.
     const char* after;
+    // When set, the "Coins" the store holds once the game has exited.
+    std::optional<int32_t> coins = std::nullopt;
 };
 
 // Names the case in the test list.
@@ -42,25 +48,36 @@ const BadValue kBadValues[] = {
     {"TrackTooHigh", [](auto& s) { s.SetInt(keys::currentTrack, 42); },
      "currentTrack 42 is not a track; track 1 is used",
      "SelectedLevel = 0\nMap1UnlockedLevels = 0"},
-    // Only the car selection menu reads the list; it does not exist yet.
-    {"UnlockedCarsMalformed", [](auto& s) { s.SetString(keys::UnlockedCars, "x,,3"); }, "",
-     kWonLevelOne},
+    // Only the car selection reads the list, on the way to the second race: it keeps what parses.
+    {"UnlockedCarsMalformed", [](auto& s) { s.SetString(keys::UnlockedCars, "x,,3"); },
+     "UnlockedCars: 3", kWonLevelOne},
     {"CoinsAsString", [](auto& s) { s.SetString(keys::Coins, "lots"); },
      "The setting \"Coins\" is not stored as an int; its default is used.", kWonLevelOne},
     {"LevelAsFloat", [](auto& s) { s.SetFloat(keys::SelectedLevel, 2.5f); },
      "The setting \"SelectedLevel\" is not stored as an int; its default is used.", kWonLevelOne},
+    // Every pickup would pass the largest int; the balance stops there.
+    {"CoinsNearMaximum", [](auto& s) { s.SetInt(keys::Coins, 2147483600); }, "", kWonLevelOne,
+     std::numeric_limits<int32_t>::max()},
 };
 
-// Level 1 is won within 45 s of game; the win panel shows 3 s after the finish.
-const std::string kRaceTwice = "autopilot on\n"
+// Level 1 is won within 45 s of game; the win panel shows 3 s after the finish. The second
+// race is chosen on the menus (track 1, level 1, car 0), behind 5 s of race loading.
+const std::string kRaceTwice = "scene Track1\n"
+                               "autopilot on\n"
                                "wait 50\n"
                                "print object YouWin active\n"
                                "print pref SelectedLevel int\n"
                                "print pref Map1UnlockedLevels int\n"
                                "tap Next Level\n"
                                "wait 1\n"
-                               "tap Race\n"
-                               "wait 50\n"
+                               "tap Back\n"
+                               "wait 1\n"
+                               "tap Track 1\n"
+                               "wait 1\n"
+                               "tap Level 1\n"
+                               "wait 1\n"
+                               "tap Play 0\n"
+                               "wait 56\n"
                                "print scene\n"
                                "print object YouWin active\n";
 
@@ -68,6 +85,7 @@ class BadStoredValueTest : public SettingsFixture,
                            public ::testing::WithParamInterface<BadValue> {};
 
 TEST_P(BadStoredValueTest, TheGameRacesOnValidValuesAndSaysSo) {
+    Store().SetInt(keys::currentTrack, 1); // as the track screen leaves it
     GetParam().store(Store());
     Close();
     const auto run = RunGame(Directory(), kRaceTwice);
@@ -79,6 +97,9 @@ TEST_P(BadStoredValueTest, TheGameRacesOnValidValuesAndSaysSo) {
     EXPECT_EQ(out, std::string("YouWin.active = true\n") + GetParam().after +
                        "\nscene = Track1\nYouWin.active = true\n");
     EXPECT_NE(run.log.find(GetParam().logged), std::string::npos) << run.log;
+    if (GetParam().coins) {
+        EXPECT_EQ(Reopen().GetInt(keys::Coins), *GetParam().coins);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadStoredValueTest, ::testing::ValuesIn(kBadValues),

@@ -7,14 +7,12 @@
 #include "resident_memory.h"
 #include "support/settings_fixture.h"
 
-#include "race/active_level.h"
 #include "race/game_manager.h"
 #include "scenes/cars/car_table.h"
-#include "scenes/menus_placeholder.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/keys.h"
-#include "track/pause.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,18 +94,26 @@ protected:
         case Reload::NextLevel:
             Finish();
             ChooseFor(race);
-            TapInto("Next Level", Active_Level::kNextLevelScene);
+            TapInto("Next Level", "Selected_Level");
             Store().SetInt(keys::currentTrack, NextTrack());
-            TapInto(scenes::kRaceButtonName, RaceScene(nextTrack_));
+            RaceFromLevels(race, RaceScene(nextTrack_));
             return;
         case Reload::Exit:
             game_.RunUntil([] { return false; }, kExitAfterSeconds);
             ChooseFor(race);
             ASSERT_TRUE(game_.Tap("Pause"));
-            TapInto("Exit", Pause::kExitScene);
-            TapInto(scenes::kRaceButtonName, RaceScene(1));
+            TapInto("Exit", "Main_Page");
+            TapInto("Play", "Map_Setting");
+            TapInto("Track 1", "Selected_Level");
+            RaceFromLevels(race, RaceScene(1));
             return;
         }
+    }
+    // Level 1 and the race's car, chosen on the menus.
+    void RaceFromLevels(int race, const std::string& scene) {
+        TapInto("Level 1", "Vehicle_Setting");
+        TapInto("Play " + std::to_string(race % static_cast<int>(scenes::CarTable().size())),
+                scene);
     }
     static std::string RaceScene(int track) { return std::string(scenes::TrackFor(track).scene); }
     int NextTrack() {
@@ -132,6 +138,9 @@ TEST_F(SoakTest, RacesWithReloadsLeaveNothingBehind) {
     const int warmUp = std::min(kWarmUpRaces, races / 2);
     long warmRss = 0;
     game_.autopilot().SetOn(true);
+    for (int car = 0; car < static_cast<int>(scenes::CarTable().size()); ++car) {
+        Store().SetInt(keys::PurchasedCar(scenes::CarLockName(car)), keys::Yes); // every car
+    }
     ChooseFor(0);
     game_.engine().scenes().LoadScene(RaceScene(1));
     ASSERT_TRUE(

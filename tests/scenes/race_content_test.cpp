@@ -2,12 +2,12 @@
 
 #include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
+#include "race/bubble_load.h"
 #include "race/rank_count.h"
 #include "scenes/art/palette.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/levels/level_templates.h"
 #include "scenes/race/track_table.h"
-#include "track/bubble_load.h"
 
 #include "platform/input/control_bindings.h"
 #include "platform/physics/shape_colliders.h"

@@ -1,13 +1,12 @@
 #include "race_fixture.h"
 
 #include "race/active_level.h"
+#include "race/bubble_load.h"
 #include "race/game_manager.h"
+#include "race/levelcomplete_controller.h"
 #include "race/setting_ai_car.h"
 #include "scenes/levels/level_table.h"
-#include "scenes/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
-#include "track/bubble_load.h"
-#include "track/levelcomplete_controller.h"
 
 #include "platform/input/control_bindings.h"
 #include "platform/physics/layers.h"
@@ -151,10 +150,8 @@ TEST_F(RaceTimelineTest, AWholeRaceFollowsTheTimetable) {
 
     // The win leads on to the next level of the track.
     ASSERT_TRUE(Tap("Next Level"));
-    ASSERT_TRUE(RunUntil(
-        [&] { return h.engine.scenes().ActiveSceneName() == scenes::kSelectedLevelScene; }));
-    ASSERT_TRUE(Tap(scenes::kRaceButtonName));
-    ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Track1"; }));
+    ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Selected_Level"; }));
+    ASSERT_TRUE(RaceLevel(2, "Track1"));
     EXPECT_TRUE(Find(Active_Level::ContentName(false, 1)));
 }
 

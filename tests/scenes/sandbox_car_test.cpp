@@ -2,7 +2,7 @@
 
 #include "race/game_manager.h"
 #include "scenes/game_content.h"
-#include "scenes/sandbox_car.h"
+#include "state/scene_names.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/smooth_follow_2d.h"
 
@@ -20,7 +20,7 @@ class SandboxCarTest : public ::testing::Test, public testing_support::PhysicsHa
 protected:
     void SetUp() override {
         scenes::RegisterGameContent(h.engine);
-        ASSERT_TRUE(h.engine.scenes().LoadScene(scenes::kSandboxCarScene));
+        ASSERT_TRUE(h.engine.scenes().LoadScene(scene_names::SandboxCar));
         h.Frames(1);
     }
     CarController& Car() { return *h.engine.FindWithTag("Car")->GetComponent<CarController>(); }

@@ -45,6 +45,31 @@ TEST_F(WalletTest, CreditAddsToWhatIsStoredNow) {
     EXPECT_EQ(Reopen().GetInt(keys::Coins), 25);
 }
 
+struct Change {
+    const char* name;
+    int32_t stored;
+    int32_t amount;
+    int32_t after;
+};
+
+TEST_F(WalletTest, CreditKeepsTheBalanceBetweenZeroAndTheLargest) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    const Change cases[] = {
+        {"a pickup near the top", 2147483600, 100, kMost},
+        {"the largest credit on the largest balance", kMost, kMost, kMost},
+        {"a take of more than is there", 30, -100, 0},
+        {"the smallest credit", 5, std::numeric_limits<int32_t>::min(), 0},
+        {"a take of all there is", 100, -100, 0},
+        {"a stored negative counts as nothing", -50, 100, 100},
+    };
+    for (const Change& change : cases) {
+        SCOPED_TRACE(change.name);
+        Store().SetInt(keys::Coins, change.stored);
+        EXPECT_EQ(Wallet(Store()).Credit(change.amount), change.after);
+        EXPECT_EQ(Reopen().GetInt(keys::Coins), change.after);
+    }
+}
+
 TEST_F(WalletTest, CreditStopsAtTheLargestBalance) {
     Store().SetInt(keys::Coins, std::numeric_limits<int32_t>::max() - 1);
     Wallet(Store()).Credit(500);

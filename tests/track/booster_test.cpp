@@ -1,11 +1,11 @@
 #include "items_fixture.h"
 
+#include "race/car_input.h"
 #include "race/start_point.h"
 #include "scenes/cars/car_table.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/items/hazard_templates.h"
 #include "track/booster_controller.h"
-#include "vehicle/car_input.h"
 
 #include "platform/physics/shape_colliders.h"
 #include "platform/ui/button.h"

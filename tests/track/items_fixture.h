@@ -7,11 +7,11 @@
 #include "platform/physics/physics_harness.h"
 #include "support/settings_fixture.h"
 
+#include "race/bubble_load.h"
 #include "race/game_manager.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/items/effect_templates.h"
 #include "scenes/items/item_parts.h"
-#include "track/bubble_load.h"
 #include "track/score_type.h"
 
 #include "platform/physics/layers.h"

@@ -4,7 +4,7 @@
 #include "app/backends.h"
 #include "app/options.h"
 #include "scenes/game_content.h"
-#include "scenes/sandbox_render.h"
+#include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 #include "platform/device/png_file.h"
@@ -52,7 +52,7 @@ protected:
         }
         backends->Attach();
         scenes::RegisterGameContent(h.engine);
-        h.engine.scenes().LoadScene(scenes::kSandboxRenderScene);
+        h.engine.scenes().LoadScene(scene_names::SandboxRender);
         h.Frames(3);
     }
     void TearDown() override {

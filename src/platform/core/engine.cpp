@@ -383,6 +383,14 @@ void Engine::UnloadScene(Scene& scene) {
     }
 }
 
+std::unique_ptr<Scene> Engine::BuildScene(const std::string& name, const SceneBuilder& build) {
+    auto scene = std::make_unique<Scene>(*this, name);
+    ++buildDepth_;
+    build(*scene);
+    --buildDepth_;
+    return scene;
+}
+
 void Engine::ReplaceActiveScene(std::unique_ptr<Scene> next) {
     UnloadScene(*active_);
     active_ = std::move(next);

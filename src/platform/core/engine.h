@@ -16,15 +16,16 @@
 #include "platform/core/frame_hooks.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/services.h"
 #include "platform/core/system.h"
-#include "platform/scenes/scene_manager.h"
 #include "platform/sequence/delayed_calls.h"
 #include "platform/sequence/scheduler.h"
 #include "platform/time/time.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +107,8 @@ private:
     void UnloadScene(Scene& scene);
     SceneObject* TakeSpare(const Template& t, Scene& scene);
     void MoveTree(SceneObject& root, Scene& scene);
+    // The scene manager's two ways in: a scene built unawake, and the swap at the frame's end.
+    std::unique_ptr<Scene> BuildScene(const std::string& name, const SceneBuilder& build);
     void ReplaceActiveScene(std::unique_ptr<Scene> next);
 
     Time time_;

@@ -50,8 +50,7 @@ void CarPanel(SceneObject& content, const CarModel& model, int index, Car_Select
         }
     });
     cars.car_btn.emplace_back(play.gameObject());
-    SceneObject& lock =
-        menu::LockOverlay(panel, "CarLock" + std::to_string(index), {0, 40}, 140, 32);
+    SceneObject& lock = menu::LockOverlay(panel, CarLockName(index), {0, 40}, 140, 32);
     cars.lockImages.emplace_back(lock);
     cars.carPriceTexts.emplace_back(
         ui::CoinBalance(lock, "Price", ui::kBottom, {-110, 24}, {200, menu::kTouchSize}));
@@ -115,6 +114,10 @@ void Sounds(SceneObject& canvas, Car_Selection& cars, const engine::Resources& r
 }
 
 } // namespace
+
+std::string CarLockName(int index) {
+    return "CarLock" + std::to_string(index);
+}
 
 void BuildCarScene(engine::Scene& scene, const engine::Resources& resources) {
     BuildMenuWorld(scene, 40);

@@ -1,12 +1,12 @@
 #include "menus/level_selection.h"
 #include "menus/load_scene.h"
-#include "menus/track_controller.h"
 #include "scenes/art/palette.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/menus/menu_kit.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/menus/menu_world.h"
 #include "scenes/race/race_parts.h"
+#include "state/scene_names.h"
 
 #include "platform/core/scene.h"
 
@@ -28,7 +28,6 @@ constexpr engine::Color kLockedFace{58, 62, 76, 255};
 constexpr engine::Color kFaceEdge{20, 24, 32, 255};
 constexpr engine::Color kLockedText{150, 156, 170, 255};
 constexpr engine::Color kOpenText{255, 255, 255, 255};
-constexpr const char* kTracksScene = "Map_Setting";
 
 // The screen's own source clicks when a level is chosen.
 void LevelButton(SceneObject& grid, int level, Level_Selection& levels,
@@ -63,7 +62,7 @@ void BuildLevelScene(engine::Scene& scene, const engine::Resources& resources) {
     const Clip click = ClipNamed(resources, "Click");
     menu::Title(canvas, "Choose a Level");
     auto& back = canvas.AddComponent<Load_Scene>();
-    back.scene_string = kTracksScene;
+    back.scene_string = std::string(scene_names::MapSetting);
     ui::OnClick(menu::BackButton(canvas, click), back, &Load_Scene::OnCheckLoad);
     auto& levels = canvas.AddComponent<Level_Selection>();
     levels.gameObject().AddComponent<engine::AudioSource>().clip = click;

@@ -1,5 +1,4 @@
 #include "menus/load_scene.h"
-#include "menus/main_page.h"
 #include "race/start_point1.h"
 #include "scenes/art/palette.h"
 #include "scenes/cars/car_table.h"
@@ -8,6 +7,7 @@
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/menus/menu_world.h"
 #include "scenes/race/race_parts.h"
+#include "state/scene_names.h"
 #include "vehicle/smooth_follow_2d.h"
 
 #include "platform/core/scene.h"
@@ -35,7 +35,7 @@ void BuildMainMenuScene(engine::Scene& scene, const engine::Resources& resources
                             "Velmora Racing", 88);
     title.color = art::hud::kGold;
     auto& play = canvas.AddComponent<Load_Scene>();
-    play.scene_string = Main_Page::kScene;
+    play.scene_string = std::string(scene_names::MainPage);
     ui::OnClick(menu::MenuButton(canvas, "Play", ui::kBottom, {0, 60}, menu::kMainButtonSize,
                                  art::hud::kGas, ClipNamed(resources, "Click")),
                 play, &Load_Scene::OnCheckLoad);

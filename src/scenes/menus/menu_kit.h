@@ -3,7 +3,7 @@
 // The pieces every menu screen is made of: its canvas, buttons with the click sound, the
 // title and back button of the top bar, dialogs, progress bars and lock overlays.
 
-#include "scenes/ui_kit.h"
+#include "scenes/ui/ui_kit.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"

@@ -1,10 +1,6 @@
 #include "scenes/menus/menu_scenes.h"
 
-#include "menus/car_selection.h"
-#include "menus/level_selection.h"
-#include "menus/main_page.h"
-#include "menus/track_controller.h"
-#include "vehicle/car_input.h"
+#include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 
@@ -13,19 +9,17 @@ namespace scenes {
 void RegisterMenuScenes(engine::Engine& engine) {
     const engine::Resources& resources = engine.resources();
     struct Entry {
-        const char* name;
+        std::string_view name;
         void (*build)(engine::Scene&, const engine::Resources&);
     };
-    const Entry entries[] = {{kStartupScene, BuildStartupScene},
-                             {Main_Page::kScene, BuildMainPageScene},
-                             {Main_Page::kTracksScene, BuildTrackScene},
-                             {Track_Controller::kLevelsScene, BuildLevelScene},
-                             {Level_Selection::kCarsScene, BuildCarScene},
-                             {CarInput::kMenuScene, BuildMainMenuScene}};
+    const Entry entries[] = {
+        {scene_names::Startup, BuildStartupScene},    {scene_names::MainPage, BuildMainPageScene},
+        {scene_names::MapSetting, BuildTrackScene},   {scene_names::SelectedLevel, BuildLevelScene},
+        {scene_names::VehicleSetting, BuildCarScene}, {scene_names::MainMenu, BuildMainMenuScene}};
     for (const Entry& entry : entries) {
-        engine.scenes().Add(entry.name, [&resources, build = entry.build](engine::Scene& scene) {
-            build(scene, resources);
-        });
+        engine.scenes().Add(
+            std::string(entry.name),
+            [&resources, build = entry.build](engine::Scene& scene) { build(scene, resources); });
     }
 }
 

@@ -10,9 +10,12 @@ class Resources;
 class Scene;
 } // namespace engine
 
+#include <string>
+
 namespace scenes {
 
-inline constexpr const char* kStartupScene = "Startup";
+// The lock overlay of car `index` on the car screen; its name forms the car's ownership key.
+std::string CarLockName(int index);
 
 void RegisterMenuScenes(engine::Engine& engine);
 

@@ -1,5 +1,4 @@
 #include "menus/loading_start.h"
-#include "menus/main_page.h"
 #include "menus/privacy_panel_qv.h"
 #include "scenes/art/palette.h"
 #include "scenes/cars/car_table.h"
@@ -9,6 +8,7 @@
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/menus/menu_world.h"
 #include "scenes/race/race_parts.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 namespace {
@@ -47,7 +47,7 @@ void BuildStartupScene(engine::Scene& scene, const engine::Resources& resources)
     SceneObject& canvas = menu::MenuCanvas(scene, "Start-up");
     Splash(canvas);
     auto& loading = canvas.AddComponent<Loading_Start>();
-    loading.sceneName = Main_Page::kScene;
+    loading.sceneName = std::string(scene_names::MainPage);
     ui::Label(ui::Place(canvas, "Loading", ui::kBottom, {0, 110}, {400, 50}), "Loading", 34);
     loading.slider = menu::ProgressBar(canvas, ui::kBottom, {0, 60}, kBarSize);
     auto& panel = canvas.AddComponent<PrivacyPanel_QV>();

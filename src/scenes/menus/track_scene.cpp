@@ -1,5 +1,4 @@
 #include "menus/load_scene.h"
-#include "menus/main_page.h"
 #include "menus/track_controller.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
@@ -10,6 +9,7 @@
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "platform/core/scene.h"
 #include "platform/ui/raw_image.h"
@@ -110,7 +110,7 @@ void BuildTrackScene(engine::Scene& scene, const engine::Resources& resources) {
     const Clip click = ClipNamed(resources, "Click");
     menu::Title(canvas, "Choose a Track");
     auto& back = canvas.AddComponent<Load_Scene>();
-    back.scene_string = Main_Page::kScene;
+    back.scene_string = std::string(scene_names::MainPage);
     ui::OnClick(menu::BackButton(canvas, click), back, &Load_Scene::OnCheckLoad);
     auto& tracks = canvas.AddComponent<Track_Controller>();
     tracks.watchAddCoinsAllocated = kRewardCoins;

@@ -1,8 +1,8 @@
 #include "scenes/race/effect_spares.h"
 
+#include "race/bubble_load.h"
 #include "track/add_force.h"
 #include "track/box_collission.h"
-#include "track/bubble_load.h"
 #include "track/fruite_collide.h"
 #include "track/score_item.h"
 

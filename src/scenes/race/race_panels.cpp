@@ -1,17 +1,17 @@
 #include "scenes/race/race_panels.h"
 
-#include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
+#include "race/bubble_load.h"
+#include "race/double_coins.h"
 #include "race/game_manager.h"
+#include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
-#include "scenes/ui_kit.h"
-#include "track/bubble_load.h"
-#include "track/levelcomplete_controller.h"
+#include "scenes/ui/ui_kit.h"
 #include "track/pause.h"
 
 #include "platform/input/control_bindings.h"
@@ -35,12 +35,6 @@ SceneObject& Box(SceneObject& cover, engine::Vec2 size) {
     SceneObject& box = Place(cover, "Box", ui::kCentre, {}, size);
     Panel(box, kBox, 28).outlineColor = art::hud::kPanelEdge;
     return box;
-}
-
-void DoubleCoins() {
-    if (AssignAdIds_QV::instance) {
-        AssignAdIds_QV::instance->CallRewardedVideo();
-    }
 }
 
 void RankRows(SceneObject& box, LevelComplete_Controller& controller) {

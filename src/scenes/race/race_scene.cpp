@@ -1,6 +1,7 @@
 #include "scenes/race/race_scene.h"
 
 #include "race/active_level.h"
+#include "race/bubble_load.h"
 #include "race/game_manager.h"
 #include "race/start_point.h"
 #include "scenes/art/world_sprites.h"
@@ -14,7 +15,6 @@
 #include "scenes/race/race_hud.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
-#include "track/bubble_load.h"
 #include "track/scroll_texture.h"
 #include "vehicle/smooth_follow_2d.h"
 

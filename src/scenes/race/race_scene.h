@@ -1,6 +1,6 @@
 #pragma once
 
-// The six race scenes "Track1" .. "Track6" and the level content they create.
+// The six race scenes, one per track, and the level content they create.
 
 namespace engine {
 class Engine;

@@ -1,4 +1,4 @@
-#include "platform/render/triangulate.h"
+#include "platform/render/sdl/triangulate.h"
 #include "platform/ui/image.h"
 
 #include <gtest/gtest.h>

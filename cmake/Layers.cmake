@@ -1,0 +1,52 @@
+# The game's folders from the bottom up. A folder includes headers of, and links, only the
+# folders below it, so the dependencies point one way. Folders still to come keep their place.
+set(VELMORA_LAYERS platform state utilities ads vehicle race track menus upgrades scenes app)
+
+# The layer index of `folder` in `out`; a folder missing from the order is an error.
+function(velmora_layer_of folder out)
+  list(FIND VELMORA_LAYERS ${folder} index)
+  if(index EQUAL -1)
+    message(FATAL_ERROR "src/${folder} has no place in the layer order (cmake/Layers.cmake)")
+  endif()
+  set(${out} ${index} PARENT_SCOPE)
+endfunction()
+
+# Fails on the first library of `libraries` (velmora_<folder>) that is not below `folder`.
+function(velmora_check_links folder)
+  velmora_layer_of(${folder} own)
+  foreach(library ${ARGN})
+    string(REGEX REPLACE "^velmora_" "" linked ${library})
+    velmora_layer_of(${linked} layer)
+    if(NOT layer LESS own)
+      message(FATAL_ERROR "${library} is not below ${folder} in the layer order")
+    endif()
+  endforeach()
+endfunction()
+
+# Fails when a file under `src` includes a header of a game folder above its own, listing each
+# such include.
+function(velmora_check_includes src)
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${src} ${src}/*)
+  set(faults "")
+  foreach(folder ${folders})
+    if(NOT IS_DIRECTORY ${src}/${folder})
+      continue()
+    endif()
+    velmora_layer_of(${folder} own)
+    file(GLOB_RECURSE files ${src}/${folder}/*.h ${src}/${folder}/*.cpp)
+    foreach(file ${files})
+      file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+      foreach(include ${includes})
+        string(REGEX REPLACE "^[^\"]*\"([a-z_]+)/.*$" "\\1" included "${include}")
+        list(FIND VELMORA_LAYERS ${included} layer)
+        if(layer GREATER own)
+          file(RELATIVE_PATH shown ${src} ${file})
+          string(APPEND faults "\n  ${shown}: ${include} (${included} is above ${folder})")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "Includes against the layer order:${faults}")
+  endif()
+endfunction()

@@ -1,0 +1,219 @@
+#include "platform/render/sdl/renderer.h"
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_pose.h"
+#include "platform/render/particle_styles.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/quad_renderer.h"
+#include "platform/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kParticleSegments = 8;
+constexpr int kCacheSweepFrames = 600;
+
+Affine2 LocalToScreen(const View& view, const DrawPose& pose, bool flipX) {
+    const Vec2 scale{flipX ? -pose.scale.x : pose.scale.x, pose.scale.y};
+    return view.WorldToScreen(pose.z) * Affine2::Trs(pose.position, pose.rotation, scale);
+}
+
+} // namespace
+
+Renderer::Renderer(Engine& engine, SDL_Renderer* renderer)
+    : engine_(engine), sdl_(renderer), quads_(renderer), textures_(renderer), pictures_(renderer) {}
+
+void Renderer::OnDraw(float alpha) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    Camera* camera = Camera::Main(engine_);
+    const Color clear = camera ? camera->backgroundColor : Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(sdl_);
+    drawn_ = 0;
+    triangles_ = 0;
+    if (camera == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    camera->aspect = static_cast<float>(width) / static_cast<float>(height);
+    const DrawPose eye = PoseForDrawing(camera->gameObject(), alpha);
+    const Vec2 shake = ShakeOffset();
+    view_ = View::Of(*camera, {eye.position.x + shake.x, eye.position.y + shake.y, eye.z},
+                     static_cast<float>(width), static_cast<float>(height));
+    painter_.SetScreen({view_.width, view_.height});
+    items_.clear();
+    engine_.FindAny([this](SceneObject& object) {
+        Collect(object);
+        return false;
+    });
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    for (const Item& item : items_) {
+        switch (item.kind) {
+        case Kind::Sprite:
+            DrawSprite(static_cast<SpriteRenderer&>(*item.component), alpha);
+            break;
+        case Kind::Quad:
+            DrawQuad(static_cast<QuadRenderer&>(*item.component), alpha);
+            break;
+        case Kind::Particles:
+            DrawParticles(static_cast<ParticleSystem&>(*item.component), alpha);
+            break;
+        }
+    }
+    FlushShapes();
+    pictures_.EndFrame();
+    if (engine_.time().frameCount % kCacheSweepFrames == 0) {
+        geometry_.DropUnused();
+        textures_.DropUnused();
+        quads_.DropUnused();
+    }
+}
+
+void Renderer::Collect(SceneObject& object) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Component& c = object.ComponentAt(i);
+        if (!c.enabled()) {
+            continue;
+        }
+        const int sequence = static_cast<int>(items_.size());
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&c); sprite && sprite->sprite) {
+            items_.push_back({sprite->sortingOrder, sequence, Kind::Sprite, sprite});
+        } else if (auto* quad = dynamic_cast<QuadRenderer*>(&c); quad && quad->material) {
+            items_.push_back({quad->sortingOrder, sequence, Kind::Quad, quad});
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(&c);
+                   particles && particles->particleCount() > 0) {
+            items_.push_back({particles->sortingOrder, sequence, Kind::Particles, particles});
+        }
+    }
+}
+
+Renderer::ScreenRect Renderer::ScreenBounds(const std::shared_ptr<const Sprite>& sprite,
+                                            const Affine2& toScreen) {
+    const SpriteBounds& b = geometry_.Bounds(sprite);
+    ScreenRect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (Vec2 corner : {b.min, Vec2{b.max.x, b.min.y}, b.max, Vec2{b.min.x, b.max.y}}) {
+        const Vec2 p = toScreen.Apply(corner);
+        r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+        r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+    }
+    return r;
+}
+
+void Renderer::DrawSprite(SpriteRenderer& renderer, float alpha) {
+    const DrawPose pose = PoseForDrawing(renderer.gameObject(), alpha);
+    if (!view_.Sees(pose.z)) {
+        return;
+    }
+    const Affine2 toScreen = LocalToScreen(view_, pose, renderer.flipX);
+    const ScreenRect bounds = ScreenBounds(renderer.sprite, toScreen);
+    if (bounds.max.x < 0 || bounds.max.y < 0 || bounds.min.x > view_.width ||
+        bounds.min.y > view_.height) {
+        return;
+    }
+    ++drawn_;
+    if (!toScreen.Upright() || !DrawPicture(renderer, toScreen, bounds)) {
+        PaintSprite(shapes_, renderer, toScreen);
+    }
+}
+
+bool Renderer::DrawPicture(const SpriteRenderer& renderer, const Affine2& toScreen,
+                           const ScreenRect& bounds) {
+    const PictureKey key{renderer.sprite.get(), {toScreen.a, toScreen.d}, renderer.color};
+    return pictures_.Draw(
+        key, renderer.sprite, PictureBox::Around(bounds.min, bounds.max),
+        [&](GeometryBatch& batch, Vec2 shift) {
+            Affine2 moved = toScreen;
+            moved.tx += shift.x;
+            moved.ty += shift.y;
+            PaintSprite(batch, renderer, moved);
+        },
+        [this] { FlushShapes(); });
+}
+
+void Renderer::PaintSprite(GeometryBatch& batch, const SpriteRenderer& renderer,
+                           const Affine2& toScreen) {
+    const auto& shapes = renderer.sprite->shapes;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        painter_.Paint(batch, shapes[i], geometry_.Shape(renderer.sprite, i), toScreen,
+                       renderer.color);
+    }
+}
+
+void Renderer::DrawQuad(QuadRenderer& quad, float alpha) {
+    const DrawPose pose = PoseForDrawing(quad.gameObject(), alpha);
+    const auto texture = quad.material->SharedTexture(kMainTexture);
+    SDL_Texture* sdlTexture = textures_.Get(texture);
+    if (!view_.Sees(pose.z) || sdlTexture == nullptr) {
+        return;
+    }
+    FlushShapes();
+    triangles_ += quads_.Paint(texture, sdlTexture, quad, LocalToScreen(view_, pose, false));
+    ++drawn_;
+}
+
+void Renderer::DrawParticles(ParticleSystem& particles, float alpha) {
+    const DrawPose pose = PoseForDrawing(particles.gameObject(), alpha);
+    if (!view_.Sees(pose.z)) {
+        return;
+    }
+    const Affine2 toScreen = view_.WorldToScreen(pose.z);
+    const float pixels = toScreen.MeanScale();
+    const ParticleLook& look = LookOf(particles.style);
+    Vec2 points[kParticleSegments];
+    for (int i = 0; i < particles.particleCount(); ++i) {
+        const Particle& p = particles.ParticleAt(i);
+        const float t = p.lifetime > 0 ? p.age / p.lifetime : 1;
+        const float radius = 0.5f * p.size * (1 + (look.endSize - 1) * t) * pixels;
+        const Vec2 centre = toScreen.Apply(p.position);
+        const Color color = ParticleColor(look, p);
+        const bool sparkle = look.shape == ParticleShape::Sparkle;
+        const int count = sparkle ? 4 : kParticleSegments;
+        for (int k = 0; k < count; ++k) {
+            const float angle = (sparkle ? p.spin * kDegToRad : 0) +
+                                6.2831853f * static_cast<float>(k) / static_cast<float>(count);
+            points[k] = centre + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
+        }
+        shapes_.AddConvex(points, count, color);
+    }
+    ++drawn_;
+}
+
+void Renderer::FlushShapes() {
+    triangles_ += shapes_.IndexCount() / 3;
+    shapes_.Flush(sdl_);
+}
+
+void Renderer::DropTextures() {
+    textures_.Clear();
+    quads_.Clear();
+    pictures_.Clear();
+}
+
+void Renderer::Shake() {
+    shakeStart_ = engine_.time().realtimeSinceStartup;
+}
+
+// A few quick swings that die away; real time, so the shake is felt during a pause as well.
+Vec2 Renderer::ShakeOffset() const {
+    constexpr double kSeconds = 0.25;
+    constexpr float kAmplitude = 0.15f; // metres
+    constexpr float kSwingsPerSecond = 28;
+    const double age = engine_.time().realtimeSinceStartup - shakeStart_;
+    if (shakeStart_ < 0 || age >= kSeconds) {
+        return {};
+    }
+    const float fade = static_cast<float>(1 - age / kSeconds);
+    const float phase = static_cast<float>(age) * kSwingsPerSecond * 2 * 3.14159265f;
+    return {kAmplitude * fade * std::sin(phase), kAmplitude * fade * 0.6f * std::cos(phase * 1.3f)};
+}
+
+} // namespace engine

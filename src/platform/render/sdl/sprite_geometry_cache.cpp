@@ -1,0 +1,76 @@
+#include "platform/render/sdl/sprite_geometry_cache.h"
+
+#include "platform/render/sdl/triangulate.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+void Extend(SpriteBounds& b, Vec2 p) {
+    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+}
+
+SpriteBounds BoundsOf(const Sprite& sprite) {
+    SpriteBounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (const SpriteShape& shape : sprite.shapes) {
+        const float pad = shape.outlineWidth;
+        switch (shape.kind) {
+        case ShapeKind::Polygon:
+            for (Vec2 p : shape.points) {
+                Extend(b, p - Vec2{pad, pad});
+                Extend(b, p + Vec2{pad, pad});
+            }
+            break;
+        case ShapeKind::Circle:
+            Extend(b, shape.offset - Vec2{shape.radius + pad, shape.radius + pad});
+            Extend(b, shape.offset + Vec2{shape.radius + pad, shape.radius + pad});
+            break;
+        case ShapeKind::Rectangle:
+            Extend(b, shape.offset - shape.size * 0.5f - Vec2{pad, pad});
+            Extend(b, shape.offset + shape.size * 0.5f + Vec2{pad, pad});
+            break;
+        }
+    }
+    return b;
+}
+
+bool SameOwner(const std::weak_ptr<const Sprite>& a, const std::shared_ptr<const Sprite>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+} // namespace
+
+SpriteGeometryCache::Entry&
+SpriteGeometryCache::EntryFor(const std::shared_ptr<const Sprite>& sprite) {
+    auto it = entries_.find(sprite.get());
+    if (it != entries_.end() && SameOwner(it->second.owner, sprite) &&
+        it->second.shapes.size() == sprite->shapes.size()) {
+        return it->second;
+    }
+    Entry entry{sprite, {}, BoundsOf(*sprite)};
+    for (const SpriteShape& shape : sprite->shapes) {
+        entry.shapes.emplace_back();
+        if (shape.kind == ShapeKind::Polygon) {
+            Triangulate(shape.points, entry.shapes.back().triangles);
+            SplitIntoColumns(shape.points, entry.shapes.back().columns);
+        }
+    }
+    return entries_.insert_or_assign(sprite.get(), std::move(entry)).first->second;
+}
+
+const ShapeGeometry& SpriteGeometryCache::Shape(const std::shared_ptr<const Sprite>& sprite,
+                                                size_t index) {
+    return EntryFor(sprite).shapes[index];
+}
+
+const SpriteBounds& SpriteGeometryCache::Bounds(const std::shared_ptr<const Sprite>& sprite) {
+    return EntryFor(sprite).bounds;
+}
+
+void SpriteGeometryCache::DropUnused() {
+    std::erase_if(entries_, [](const auto& item) { return item.second.owner.expired(); });
+}
+
+} // namespace engine

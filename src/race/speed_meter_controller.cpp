@@ -1,0 +1,23 @@
+#include "race/speed_meter_controller.h"
+
+#include "vehicle/car_tags.h"
+
+#include "race/start_point.h"
+#include "vehicle/car_controller.h"
+
+#include "platform/core/engine.h"
+
+void SpeedMeter_Controller::FollowCar() {
+    if (!StartPoint::isReadCarData) {
+        return;
+    }
+    engine::SceneObject* car = engine().FindWithTag(car_tags::kPlayerBody);
+    const CarController* controller = car != nullptr ? car->GetComponent<CarController>() : nullptr;
+    if (controller == nullptr) {
+        return;
+    }
+    CheckSpeedo = controller->speed;
+    if (needleTransform) {
+        needleTransform->SetRotation(-kDegreesPerSpeed * CheckSpeedo);
+    }
+}
