@@ -20,6 +20,10 @@ void Level_Selection::LoadSelectedMap() {
     const engine::Settings* store = StoreOf(engine());
     const int32_t track = store != nullptr ? store->GetInt(keys::currentTrack, 0) : 0;
     if (track < 1 || track > keys::TrackCount) {
+        if (track != 0) { // 0: none chosen yet
+            engine::Log::Info(std::string(keys::currentTrack) + " " + std::to_string(track) +
+                              " is not a track; no level is opened");
+        }
         return;
     }
     unlockedLevel = HighestOpenLevel(track);

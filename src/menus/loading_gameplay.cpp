@@ -2,6 +2,7 @@
 
 #include "ads/ad_requests.h"
 #include "menus/store.h"
+#include "state/chosen_track.h"
 #include "state/keys.h"
 
 #include "platform/log/log.h"
@@ -21,15 +22,10 @@ engine::Sequence Loading_GamePlay::LoadRace() {
     ad_requests::CallInterstitialAd();
 }
 
-// "currentTrack" counts from 1; a value outside the list falls back to the first track.
+// "currentTrack" counts from 1; a value that names no track goes on with track 1.
 const std::string& Loading_GamePlay::RaceScene() {
     engine::Settings* store = StoreOf(engine());
-    const int32_t track = store != nullptr ? store->GetInt(keys::currentTrack, 0) : 0;
-    if (track >= 1 && track <= static_cast<int32_t>(sceneName.size())) {
-        return sceneName[static_cast<size_t>(track - 1)];
-    }
-    std::string line = "currentTrack ";
-    engine::Log::Info(
-        line.append(std::to_string(track)).append(" is not a track; track 1 is used"));
-    return sceneName.front();
+    const int32_t track = ChosenTrack(store != nullptr ? store->GetInt(keys::currentTrack, 0) : 0);
+    const size_t index = static_cast<size_t>(track - 1);
+    return index < sceneName.size() ? sceneName[index] : sceneName.front();
 }

@@ -45,8 +45,9 @@ const BadValue kBadValues[] = {
     {"LevelTooHigh", [](auto& s) { s.SetInt(keys::SelectedLevel, 12); },
      "SelectedLevel 12 is not a level of this track; level 1 is raced", kWonLevelOne},
     // The win records nothing: the track of the progress keys is unknown.
+    // After it the level screen opens no level; the track screen chooses track 1 again.
     {"TrackTooHigh", [](auto& s) { s.SetInt(keys::currentTrack, 42); },
-     "currentTrack 42 is not a track; track 1 is used",
+     "currentTrack 42 is not a track; no level is opened",
      "SelectedLevel = 0\nMap1UnlockedLevels = 0"},
     // Only the car selection reads the list, on the way to the second race: it keeps what parses.
     {"UnlockedCarsMalformed", [](auto& s) { s.SetString(keys::UnlockedCars, "x,,3"); },

@@ -57,7 +57,8 @@ protected:
         const int first = objectsAtLoad_.try_emplace(scene, count).first->second;
         EXPECT_EQ(count, first) << "objects in " << scene << " as it opens";
     }
-    // Taps `control` and waits until `scene` has opened in place of the present one.
+    // Taps `control` and waits until `scene` has opened in place of the present one, and
+    // started.
     void TapInto(std::string_view control, const std::string& scene) {
         const engine::Ref<engine::SceneObject> present =
             game_.engine().FindAny([](engine::SceneObject&) { return true; });
@@ -66,6 +67,7 @@ protected:
                                    kLoadBoundSeconds))
             << scene << " did not open";
         CountObjects(scene);
+        game_.Frames(1);
     }
     // The choices the menus write before a race: level 1, the next car of the table.
     void ChooseFor(int race) {
@@ -94,8 +96,8 @@ protected:
         case Reload::NextLevel:
             Finish();
             ChooseFor(race);
+            Store().SetInt(keys::currentTrack, NextTrack()); // the level screen opens its levels
             TapInto("Next Level", "Selected_Level");
-            Store().SetInt(keys::currentTrack, NextTrack());
             RaceFromLevels(race, RaceScene(nextTrack_));
             return;
         case Reload::Exit:
@@ -142,6 +144,7 @@ TEST_F(SoakTest, RacesWithReloadsLeaveNothingBehind) {
         Store().SetInt(keys::PurchasedCar(scenes::CarLockName(car)), keys::Yes); // every car
     }
     ChooseFor(0);
+    Store().SetInt(keys::currentTrack, 1);
     game_.engine().scenes().LoadScene(RaceScene(1));
     ASSERT_TRUE(
         game_.RunUntil([&] { return game_.SceneName() == RaceScene(1); }, kLoadBoundSeconds));

@@ -68,9 +68,13 @@ protected:
         h.Frames(1);
         return held;
     }
-    // A tap on the named control, then frames until `scene` is the active scene.
+    // A tap on the named control, then frames until `scene` is the active scene and started.
     bool TapInto(const std::string& name, std::string_view scene) {
-        return Tap(name) && RunUntil([&] { return h.engine.scenes().ActiveSceneName() == scene; });
+        if (!Tap(name) || !RunUntil([&] { return h.engine.scenes().ActiveSceneName() == scene; })) {
+            return false;
+        }
+        h.Frames(1);
+        return true;
     }
     // From the level screen into the race of `level` on the current track with car 0.
     bool RaceLevel(int level, std::string_view race) {

@@ -149,8 +149,7 @@ TEST_F(RaceTimelineTest, AWholeRaceFollowsTheTimetable) {
     h.engine.RemoveSystem(autopilot);
 
     // The win leads on to the next level of the track.
-    ASSERT_TRUE(Tap("Next Level"));
-    ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Selected_Level"; }));
+    ASSERT_TRUE(TapInto("Next Level", "Selected_Level"));
     ASSERT_TRUE(RaceLevel(2, "Track1"));
     EXPECT_TRUE(Find(Active_Level::ContentName(false, 1)));
 }
