@@ -1,6 +1,8 @@
 #include "app/backends.h"
 
+#include "app/engine_defs.h"
 #include "app/options.h"
+#include "state/controls.h"
 
 #include "platform/core/engine.h"
 #include "platform/device/vibration.h"
@@ -9,8 +11,7 @@
 namespace app {
 
 Backends::Backends(engine::Engine& engine, const Options& options)
-    : engine_(engine), ui_(engine), bindings_(input_, ui_) {
-    bindings_.BindDefaults();
+    : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()) {
     bindings_.keyboardAxis = options.keyboardAxis;
 }
 
@@ -31,13 +32,13 @@ Backends::~Backends() {
 }
 
 bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::string& error) {
-    window_ = engine::Window::Open({}, error);
+    window_ = engine::Window::Open(GameWindow(), error);
     if (window_ == nullptr) {
         return false;
     }
     SDL_Renderer* sdl = window_->renderer();
     pump_ = std::make_unique<engine::EventPump>(engine::EventTargets{
-        engine_, *window_, input_, ui_, bindings_, capture_, dataDirectory, [this] {
+        engine_, *window_, input_, ui_, bindings_, capture_, GameCaptures(dataDirectory), [this] {
             renderer_->DropTextures();
             canvas_->DropTextures();
         }});

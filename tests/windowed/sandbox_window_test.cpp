@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -141,6 +142,27 @@ TEST_P(SandboxWindowTest, LosingFocusPausesLikeThePauseButton) {
     const float x = CarX();
     h.RunRealSeconds(1);
     EXPECT_EQ(CarX(), x);
+}
+
+TEST_P(SandboxWindowTest, F12SavesACaptureInTheGamesFolderOfItsTitledWindow) {
+    EXPECT_STREQ(SDL_GetWindowTitle(backends->window()->handle()), "Velmora Racing");
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F12;
+    event.key.windowID = SDL_GetWindowID(backends->window()->handle());
+    SDL_PushEvent(&event);
+    h.Frames(2);
+    ASSERT_TRUE(fs::is_directory(folder / "Velmora"));
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(folder / "Velmora")) {
+        saved.push_back(entry.path());
+    }
+    ASSERT_EQ(saved.size(), 1u);
+    const std::string name = saved[0].filename().string();
+    EXPECT_TRUE(name.starts_with("TempImages") && name.ends_with(".png")) << name;
+    const auto image = engine::ReadPng(saved[0]);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 1280);
 }
 
 // Fraction of the pixels of `small` that look like the same place in `big`, `ratio` times its

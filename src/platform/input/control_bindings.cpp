@@ -19,34 +19,14 @@ PointerId ControlBindings::PointerFor(int source) {
     return kVirtualPointerBase - source;
 }
 
-void ControlBindings::BindKey(Key key, std::string_view control) {
-    bindings_.push_back({static_cast<int>(key), std::string(control)});
-}
-
-void ControlBindings::BindPad(PadInput pad, std::string_view control) {
-    bindings_.push_back({PadSource(pad), std::string(control)});
-}
-
-void ControlBindings::BindDefaults() {
-    BindKey(Key::Right, kGasControl);
-    BindKey(Key::D, kGasControl);
-    BindKey(Key::Left, kBrakeControl);
-    BindKey(Key::A, kBrakeControl);
-    BindKey(Key::Space, kJumpControl);
-    BindKey(Key::Escape, kPauseControl);
-    BindPad(PadInput::RightTrigger, kGasControl);
-    BindPad(PadInput::LeftTrigger, kBrakeControl);
-    BindPad(PadInput::A, kJumpControl);
-    BindPad(PadInput::Start, kPauseControl);
-}
-
-std::string_view ControlBindings::ControlForKey(Key key) const {
-    for (const Binding& b : bindings_) {
-        if (b.source == static_cast<int>(key)) {
-            return b.control;
-        }
+ControlBindings::ControlBindings(Input& input, UiSystem& ui, const ControlDef& def)
+    : input_(input), ui_(ui), focusLossControl_(def.focusLossControl) {
+    for (const KeyBinding& b : def.keys) {
+        bindings_.push_back({static_cast<int>(b.key), b.control});
     }
-    return {};
+    for (const PadBinding& b : def.pads) {
+        bindings_.push_back({PadSource(b.pad), b.control});
+    }
 }
 
 void ControlBindings::Hold(int source, bool down) {

@@ -17,24 +17,32 @@ namespace engine {
 
 class UiSystem;
 
-// The names the game's on-screen controls carry.
-inline constexpr std::string_view kGasControl = "Gas";
-inline constexpr std::string_view kBrakeControl = "Brake";
-inline constexpr std::string_view kJumpControl = "Jump";
-inline constexpr std::string_view kPauseControl = "Pause";
-
 enum class PadInput { A, Start, LeftTrigger, RightTrigger, Count };
+
+struct KeyBinding {
+    Key key;
+    std::string control;
+};
+
+struct PadBinding {
+    PadInput pad;
+    std::string control;
+};
+
+// Which keys and pad inputs press which of the game's controls, named as their scene objects.
+struct ControlDef {
+    std::vector<KeyBinding> keys;
+    std::vector<PadBinding> pads;
+    // Tapped when the window loses focus; empty, or not shown: game time stops until focus
+    // comes back.
+    std::string focusLossControl;
+};
 
 class ControlBindings : public System {
 public:
-    ControlBindings(Input& input, UiSystem& ui) : input_(input), ui_(ui) {}
+    ControlBindings(Input& input, UiSystem& ui, const ControlDef& def);
 
-    void BindKey(Key key, std::string_view control);
-    void BindPad(PadInput pad, std::string_view control);
-    // The arrows and A / D on the gas and brake, Space on jump, Escape on pause; the pad's
-    // triggers on the pedals, A on jump and Start on pause.
-    void BindDefaults();
-    std::string_view ControlForKey(Key key) const;
+    std::string_view focusLossControl() const { return focusLossControl_; }
 
     // Developer flag: the arrows and A / D also drive the raw "Horizontal" axis.
     bool keyboardAxis = false;
@@ -55,6 +63,7 @@ private:
     Input& input_;
     UiSystem& ui_;
     std::vector<Binding> bindings_;
+    std::string focusLossControl_;
 };
 
 } // namespace engine

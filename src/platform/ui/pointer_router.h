@@ -1,7 +1,7 @@
 #pragma once
 
 // Pointers (the mouse, each finger, and the virtual pointers of keys, pads and scripts) on the
-// UI. A pointer that lands on a control keeps it until it lifts: a pedal stays pressed while
+// UI. A pointer that lands on a control keeps it until it lifts: a held control stays pressed while
 // its finger slides off and is released when that finger lifts; a click needs the pointer to
 // lift over the control it pressed. Several pointers work at once, and a control held by two
 // is released when the last one lifts.

@@ -11,10 +11,11 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
+#include "race/bubble_load.h"
+#include "race/levelcomplete_controller.h"
 #include "scenes/ui/ui_kit.h"
+#include "state/controls.h"
 #include "track/pause.h"
-
-#include "platform/input/control_bindings.h"
 
 namespace scenes {
 namespace {
@@ -72,7 +73,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     pause.StartPoint = parts.start;
     pause.current_String = std::string(parts.track.scene);
     SceneObject& button =
-        Place(canvas, std::string(engine::kPauseControl), ui::kTopRight, {-24, -170}, {76, 76});
+        Place(canvas, std::string(controls::Pause), ui::kTopRight, {-24, -170}, {76, 76});
     ui::OnClick(ui::IconButton(button, art::PauseIconSprite()), pause, &Pause::Pausing);
     parts.bubble.Back_Data = button; // no pausing over the win panel
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
