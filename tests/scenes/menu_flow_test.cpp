@@ -6,7 +6,7 @@
 #include "race/game_manager.h"
 #include "scenes/race/race_panels.h"
 
-#include "platform/input/control_bindings.h"
+#include "state/controls.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(MenuFlowTest, FromTheStartUpSceneToAWonRaceAndBackToTheMainPage) {
     ASSERT_TRUE(RaceLevel(2, scene_names::Track(1)));
     EXPECT_EQ(Store().GetInt(keys::SelectedLevel), 1);
     h.RunRealSeconds(4);
-    ASSERT_TRUE(Tap(std::string(engine::kPauseControl)));
+    ASSERT_TRUE(Tap(std::string(controls::Pause)));
     ASSERT_TRUE(TapInto("Exit", scene_names::MainPage));
 }
 

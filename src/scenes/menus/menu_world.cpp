@@ -113,7 +113,7 @@ engine::ParticleSystem& PurchaseBurst(engine::Scene& scene, engine::Vec3 at) {
     engine::SceneObject& o = scene.CreateObject("Purchase Burst");
     o.localPosition = at;
     auto& burst = o.AddComponent<engine::ParticleSystem>();
-    burst.style = engine::ParticleStyle::CoinBurst;
+    burst.style = engine::ParticleStyle::Sparkles;
     burst.playOnAwake = false;
     burst.loop = false;
     burst.rate = 0;
