@@ -24,7 +24,6 @@ constexpr Vec2 kPanelSize{640, 470};
 constexpr float kPanelSpacing = 760;
 constexpr float kPictureSize = 400;
 constexpr engine::Color kCard{36, 42, 58, 245};
-constexpr engine::Color kLoadingBackground{18, 22, 32, 255};
 constexpr engine::Vec3 kBurstAt{0, 8, 0};
 
 std::string Numbered(const char* word, int index) {
@@ -77,16 +76,16 @@ void CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
 }
 
 void LoadingScreen(SceneObject& canvas, Car_Selection& cars) {
-    SceneObject& screen = ui::Fill(canvas, "Race Loading");
-    ui::Panel(screen, kLoadingBackground, 0);
+    SceneObject& screen = ui::Cover(canvas, "Race Loading");
+    SceneObject& box = ui::Box(screen, {900, 460});
     auto& title =
-        ui::Label(ui::Place(screen, "Title", ui::kCentre, {0, 120}, {900, 110}), "Get Ready!", 84);
+        ui::Label(ui::Place(box, "Title", ui::kTop, {0, -40}, {800, 110}), "Get Ready!", 84);
     title.color = art::hud::kGold;
-    ui::Label(ui::Place(screen, "Tip", ui::kCentre, {0, 10}, {1000, 44}),
-              "Hold the gas, and jump over what blocks your way.", 32, false);
-    ui::Label(ui::Place(screen, "Loading", ui::kCentre, {0, -110}, {400, 50}), "Loading", 34);
+    ui::Label(ui::Place(box, "Tip", ui::kTop, {0, -176}, {840, 44}),
+              "Hold the gas and jump what blocks your way.", 32, false);
+    ui::Label(ui::Place(box, "Loading", ui::kBottom, {0, 110}, {400, 50}), "Loading", 34);
     auto& loader = screen.AddComponent<Loading_GamePlay>();
-    loader.slider = menu::ProgressBar(screen, ui::kCentre, {0, -170}, {760, 40});
+    loader.slider = menu::ProgressBar(box, ui::kBottom, {0, 56}, {760, 40});
     for (const TrackInfo& track : TrackTable()) {
         loader.sceneName.emplace_back(track.scene);
     }

@@ -26,6 +26,7 @@ constexpr Vec2 kLevelSpacing{280, 200};
 constexpr engine::Color kOpenFace{64, 168, 88, 255};
 constexpr engine::Color kLockedFace{58, 62, 76, 255};
 constexpr engine::Color kFaceEdge{20, 24, 32, 255};
+constexpr engine::Color kSlot{24, 28, 38, 255};
 constexpr engine::Color kLockedText{150, 156, 170, 255};
 constexpr engine::Color kOpenText{255, 255, 255, 255};
 
@@ -36,6 +37,9 @@ void LevelButton(SceneObject& grid, int level, Level_Selection& levels,
     const Vec2 at{(static_cast<float>(column) - 1.5f) * kLevelSpacing.x,
                   (0.5f - static_cast<float>(row)) * kLevelSpacing.y};
     const std::string name = "Level " + std::to_string(level);
+    // An opaque slot under the button, so a disabled (faded) button stays solid.
+    ui::Panel(ui::Place(grid, name + " Slot", ui::kCentre, at, kLevelSize), kSlot,
+              kLevelSize.y * 0.18f);
     SceneObject& o = ui::Place(grid, name, ui::kCentre, at, kLevelSize);
     o.AddComponent<engine::Image>().sprite = lockedFace;
     auto& button = o.AddComponent<engine::Button>();

@@ -24,7 +24,11 @@ constexpr float kRoadLength = kDisplaySpeed * Main_Page::kReloadSeconds + 300;
 constexpr float kEngineVolume = 0.35f;
 constexpr engine::Vec3 kCarStart{0, 1.6f, 0};
 constexpr engine::Vec2 kCarOnScreen{0.3f, 0.3f};
-constexpr float kColumnX = -40;
+constexpr float kMargin = 24;
+constexpr float kRowY = 24; // the row of buttons on the earth below the road
+constexpr float kRowSpacing = 350;
+constexpr engine::Vec2 kPlaySize{400, 150};
+constexpr engine::Color kDark{30, 34, 46, 240};
 
 void DisplayCars(engine::Scene& scene, Main_Page& page) {
     for (const CarModel& model : CarTable()) {
@@ -56,8 +60,8 @@ void PrivacyPanel(SceneObject& canvas, Main_Page& page, const Clip& click) {
         menu::MenuButton(box, "Later", ui::kBottom, {310, 36}, {290, 112}, art::hud::kJump, click);
     ui::OnClick(later, page, &Main_Page::OnclickLater);
     ui::Shows(later, panel, false);
-    auto& open = menu::MenuButton(canvas, "Privacy", ui::kRight, {kColumnX, -262},
-                                  menu::kButtonSize, art::hud::kPanel, click);
+    auto& open = menu::MenuButton(canvas, "Privacy", ui::kBottom, {kRowSpacing, kRowY},
+                                  menu::kButtonSize, kDark, click);
     ui::Shows(open, panel, true);
 }
 
@@ -72,21 +76,21 @@ void ExitDialog(SceneObject& canvas, Main_Page& page, const Clip& click) {
         menu::MenuButton(box, "No", ui::kBottom, {150, 36}, {260, 112}, art::hud::kGas, click);
     ui::OnClick(no, page, &Main_Page::OnClickNo);
     ui::Shows(no, dialog, false);
-    auto& exit = menu::MenuButton(canvas, "Exit", ui::kTopRight, {kColumnX, -20}, {200, 112},
+    auto& exit = menu::MenuButton(canvas, "Exit", ui::kTopRight, {-kMargin, -kMargin}, {200, 112},
                                   art::hud::kBrake, click);
     ui::OnClick(exit, page, &Main_Page::ExitClick);
     ui::Shows(exit, dialog, true);
 }
 
 void Buttons(SceneObject& canvas, Main_Page& page, const Clip& click) {
-    auto& play = menu::MenuButton(canvas, "Play", ui::kRight, {kColumnX, 140},
-                                  menu::kMainButtonSize, art::hud::kGas, click);
+    auto& play = menu::MenuButton(canvas, "Play", ui::kRight, {-kMargin - 20, 40}, kPlaySize,
+                                  art::hud::kGas, click);
     ui::OnClick(play, page, &Main_Page::OnClickPlayBtn);
-    auto& more = menu::MenuButton(canvas, "More Games", ui::kRight, {kColumnX, 2},
+    auto& more = menu::MenuButton(canvas, "More Games", ui::kBottom, {-kRowSpacing, kRowY},
                                   menu::kButtonSize, art::hud::kJump, click);
     ui::OnClick(more, page, &Main_Page::OnClickMore_Game);
-    auto& rate = menu::MenuButton(canvas, "Rate Us", ui::kRight, {kColumnX, -130},
-                                  menu::kButtonSize, art::hud::kGold, click);
+    auto& rate = menu::MenuButton(canvas, "Rate Us", ui::kBottom, {0, kRowY}, menu::kButtonSize,
+                                  art::hud::kGold, click);
     ui::OnClick(rate, page, &Main_Page::OnClickRate_Us);
 }
 
@@ -103,10 +107,14 @@ void BuildMainPageScene(engine::Scene& scene, const engine::Resources& resources
     page.moreGamesLink = kMoreGamesLink;
     page.rateUsLink = kStorePageLink;
     page.privacyPolicyLink = kPrivacyPolicyLink;
-    auto& title = ui::Label(ui::Place(canvas, "Game Title", ui::kTopLeft, {40, -24}, {700, 110}),
-                            "Velmora Racing", 76);
+    auto& title =
+        ui::Label(ui::Place(canvas, "Game Title", ui::kTopLeft, {40, -kMargin}, {760, 110}),
+                  "Velmora Racing", 80);
     title.color = art::hud::kGold;
     title.alignment = engine::TextAlign::Left;
+    auto& subtitle = ui::Label(ui::Place(canvas, "Subtitle", ui::kTopLeft, {44, -130}, {760, 44}),
+                               "Hill racing on six tracks", 32, false);
+    subtitle.alignment = engine::TextAlign::Left;
     const Clip click = ClipNamed(resources, "Click");
     Buttons(canvas, page, click);
     PrivacyPanel(canvas, page, click);

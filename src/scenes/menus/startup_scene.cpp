@@ -18,19 +18,21 @@ using engine::SceneObject;
 constexpr engine::Vec2 kBarSize{720, 40};
 
 void Splash(SceneObject& canvas) {
-    auto& title = ui::Label(ui::Place(canvas, "Game Title", ui::kTop, {0, -70}, {1000, 120}),
+    auto& title = ui::Label(ui::Place(canvas, "Game Title", ui::kTop, {0, -24}, {1000, 120}),
                             "Velmora Racing", 96);
     title.color = art::hud::kGold;
-    ui::Place(canvas, "Car Picture", ui::kCentre, {0, 20}, {360, 360})
+    // The wheels stand on the road of the world behind.
+    ui::Place(canvas, "Car Picture", ui::kCentre, {0, -94}, {360, 360})
         .AddComponent<engine::Image>()
         .sprite = art::CarPictureSprite(CarTable().front());
 }
 
 void PrivacyPanel(SceneObject& canvas, PrivacyPanel_QV& panel, const menu::Clip& click) {
-    SceneObject& box = menu::Dialog(canvas, "Privacy Panel", {900, 460}, "Welcome!",
+    SceneObject& box = menu::Dialog(canvas, "Privacy Panel", {900, 440}, "Welcome!",
                                     {"Before you play, please read our privacy policy.",
                                      "Velmora Racing shows ads to stay free, and",
                                      "our ad partners may use data from this device."});
+    box.GetComponent<engine::RectTransform>()->anchoredPosition = {0, -70}; // below the title
     panel.PPPanel = box.parent();
     auto& read = menu::MenuButton(box, "Privacy Policy", ui::kBottom, {-180, 36}, menu::kButtonSize,
                                   art::hud::kPanel, click);

@@ -29,6 +29,7 @@ constexpr Vec2 kPictureSize{268, 168};
 constexpr float kPictureAspect = kPictureSize.x / kPictureSize.y;
 constexpr engine::Color kCard{36, 42, 58, 245};
 constexpr engine::Color kSubtitle{200, 210, 225, 255};
+constexpr engine::Color kPriceTag{18, 22, 30, 255};
 constexpr int32_t kRewardCoins = 500;
 constexpr engine::Vec3 kBurstAt{0, 9, 0};
 
@@ -45,8 +46,11 @@ void Picture(SceneObject& card, const TrackInfo& info) {
     scene.raycastTarget = false;
 }
 
+// Opaque, so the card's hint under the lock does not show through.
 void PriceTag(SceneObject& overlay, int32_t price) {
-    ui::CoinBalance(overlay, "Price", ui::kBottom, {0, 24}, {220, 64}).text = std::to_string(price);
+    engine::Text& label = ui::CoinBalance(overlay, "Price", ui::kBottom, {0, 24}, {220, 64});
+    label.text = std::to_string(price);
+    label.gameObject().parent()->GetComponent<engine::Image>()->color = kPriceTag;
 }
 
 SceneObject& Card(SceneObject& content, const TrackInfo& info, int index, Track_Controller& tracks,
