@@ -7,8 +7,6 @@
 #include "race/setting_ai_car.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/race/race_panels.h"
-#include "race/bubble_load.h"
-#include "race/levelcomplete_controller.h"
 #include "state/controls.h"
 
 #include "platform/physics/layers.h"

@@ -11,8 +11,6 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
-#include "race/bubble_load.h"
-#include "race/levelcomplete_controller.h"
 #include "scenes/ui/ui_kit.h"
 #include "state/controls.h"
 #include "track/pause.h"
