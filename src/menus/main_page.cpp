@@ -1,12 +1,14 @@
 #include "menus/main_page.h"
 
 #include "ads/ad_requests.h"
-#include "menus/links.h"
 #include "menus/store.h"
 #include "race/random_index.h"
 #include "state/keys.h"
 #include "state/scene_change.h"
 #include "state/scene_names.h"
+
+#include "platform/device/open_link.h"
+#include "platform/device/quit.h"
 
 void Main_Page::Awake() {
     if (Car.empty()) {
@@ -43,15 +45,15 @@ void Main_Page::OnClickPlayBtn() {
 }
 
 void Main_Page::OnClickMore_Game() {
-    OpenWebLink(engine(), moreGamesLink);
+    engine::OpenLink(moreGamesLink);
 }
 
 void Main_Page::OnClickRate_Us() {
-    OpenWebLink(engine(), rateUsLink);
+    engine::OpenLink(rateUsLink);
 }
 
 void Main_Page::Vist_Web() {
-    OpenWebLink(engine(), privacyPolicyLink);
+    engine::OpenLink(privacyPolicyLink);
 }
 
 void Main_Page::OnclickAccept() {
@@ -70,5 +72,5 @@ void Main_Page::ExitClick() {
 }
 
 void Main_Page::OnClickyes() {
-    engine().quitRequested = true;
+    engine::Quit(engine());
 }

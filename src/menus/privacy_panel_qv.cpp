@@ -2,9 +2,10 @@
 
 #include "ads/ad_requests.h"
 #include "ads/assign_ad_ids_qv.h"
-#include "menus/links.h"
 #include "menus/store.h"
 #include "state/keys.h"
+
+#include "platform/device/open_link.h"
 
 void PrivacyPanel_QV::Awake() {
     const engine::Settings* store = StoreOf(engine());
@@ -28,7 +29,7 @@ void PrivacyPanel_QV::SetPanel(bool shown) {
 
 void PrivacyPanel_QV::VisitWebsite() {
     const bool held = AssignAdIds_QV::instance && !AssignAdIds_QV::instance->privacypolicy.empty();
-    OpenWebLink(engine(), held ? AssignAdIds_QV::instance->privacypolicy : privacyPolicyLink);
+    engine::OpenLink(held ? AssignAdIds_QV::instance->privacypolicy : privacyPolicyLink);
 }
 
 void PrivacyPanel_QV::AcceptOurPrivacyPolicy() {

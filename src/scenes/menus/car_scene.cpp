@@ -1,3 +1,4 @@
+#include "menus/car_scroll_snap.h"
 #include "menus/car_selection.h"
 #include "menus/loading_gameplay.h"
 #include "scenes/art/palette.h"
@@ -25,14 +26,15 @@ constexpr float kPanelSpacing = 760;
 constexpr float kPictureSize = 400;
 constexpr engine::Color kCard{36, 42, 58, 245};
 constexpr engine::Vec3 kBurstAt{0, 8, 0};
+constexpr float kListY = -50;
 
 std::string Numbered(const char* word, int index) {
     return std::string(word) + " " + std::to_string(index);
 }
 
-void CarPanel(SceneObject& content, const CarModel& model, int index, Car_Selection& cars,
-              const Clip& click) {
-    SceneObject& panel = ui::Place(content, model.name, ui::kLeft,
+SceneObject& CarPanel(SceneObject& content, const CarModel& model, int index, Car_Selection& cars,
+                      const Clip& click) {
+    SceneObject& panel = ui::Place(content, model.name, ui::kCentre,
                                    {kPanelSpacing * static_cast<float>(index), 0}, kPanelSize);
     ui::Panel(panel, kCard, 32).outlineColor = art::hud::kPanelEdge;
     ui::Label(ui::Place(panel, "Name", ui::kTop, {0, -22}, {560, 60}), model.name, 44);
@@ -60,19 +62,24 @@ void CarPanel(SceneObject& content, const CarModel& model, int index, Car_Select
             ref->BuyACars(index);
         }
     });
+    return panel;
 }
 
-void CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
-    SceneObject& list =
-        ui::Place(canvas, "Car List", ui::kCentre, {0, -50}, {kPanelSpacing, kPanelSize.y});
+// One car at a time in the middle, the next ones peeking in at the sides.
+engine::ScrollSnap& CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
+    SceneObject& list = menu::ListStrip(canvas, "Car List", kListY, kPanelSize.y);
     cars.scroll = list;
-    SceneObject& content =
-        ui::Place(list, "Content", ui::kLeft, {(kPanelSpacing - kPanelSize.x) * 0.5f, 0},
-                  {kPanelSpacing * static_cast<float>(CarTable().size()), kPanelSize.y});
+    auto& snap = list.AddComponent<CarScrollSnap>();
+    snap.panelSpacing = kPanelSpacing;
+    SceneObject& content = ui::Fill(list, "Content");
+    snap.content = content;
     int index = 0;
     for (const CarModel& model : CarTable()) {
-        CarPanel(content, model, index++, cars, click);
+        snap.panels.emplace_back(CarPanel(content, model, index++, cars, click));
     }
+    snap.previousButton = menu::ArrowButton(list, "Previous", true, ui::kLeft, {20, 0}, click);
+    snap.nextButton = menu::ArrowButton(list, "Next", false, ui::kRight, {-20, 0}, click);
+    return snap;
 }
 
 void LoadingScreen(SceneObject& canvas, Car_Selection& cars) {
@@ -125,13 +132,15 @@ void BuildCarScene(engine::Scene& scene, const engine::Resources& resources) {
     const Clip click = ClipNamed(resources, "Click");
     menu::Title(canvas, "Choose a Car");
     auto& cars = canvas.AddComponent<Car_Selection>();
-    ui::OnClick(menu::BackButton(canvas, click), cars, &Car_Selection::checkback);
+    engine::Button& back = menu::BackButton(canvas, click);
+    ui::OnClick(back, cars, &Car_Selection::checkback);
     cars.coinprice = ui::CoinBalance(canvas, "Wallet", ui::kTopRight, {-20, -30}, {260, 92});
     cars.happy = burst;
     Sounds(canvas, cars, resources);
-    CarList(canvas, cars, click);
+    menu::Navigator(canvas).firstFocus = CarList(canvas, cars, click).nextButton;
     NotEnoughCoins(canvas, cars, click);
     LoadingScreen(canvas, cars);
+    menu::GoesBack(canvas, back, {cars.Notenough.get()});
 }
 
 } // namespace scenes

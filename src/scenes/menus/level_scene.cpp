@@ -65,9 +65,11 @@ void BuildLevelScene(engine::Scene& scene, const engine::Resources& resources) {
     SceneObject& canvas = menu::MenuCanvas(scene, "Levels");
     const Clip click = ClipNamed(resources, "Click");
     menu::Title(canvas, "Choose a Level");
-    auto& back = canvas.AddComponent<Load_Scene>();
-    back.scene_string = std::string(scene_names::MapSetting);
-    ui::OnClick(menu::BackButton(canvas, click), back, &Load_Scene::OnCheckLoad);
+    auto& leave = canvas.AddComponent<Load_Scene>();
+    leave.scene_string = std::string(scene_names::MapSetting);
+    engine::Button& back = menu::BackButton(canvas, click);
+    ui::OnClick(back, leave, &Load_Scene::OnCheckLoad);
+    menu::GoesBack(canvas, back, {});
     auto& levels = canvas.AddComponent<Level_Selection>();
     levels.gameObject().AddComponent<engine::AudioSource>().clip = click;
     levels.lockColor = kLockedText;
@@ -79,6 +81,7 @@ void BuildLevelScene(engine::Scene& scene, const engine::Resources& resources) {
     for (int level = 1; level <= kLevels; ++level) {
         LevelButton(grid, level, levels, lockedFace);
     }
+    menu::Navigator(canvas).firstFocus = levels.levelButtons.front();
 }
 
 } // namespace scenes

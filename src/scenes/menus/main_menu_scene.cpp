@@ -36,9 +36,11 @@ void BuildMainMenuScene(engine::Scene& scene, const engine::Resources& resources
     title.color = art::hud::kGold;
     auto& play = canvas.AddComponent<Load_Scene>();
     play.scene_string = std::string(scene_names::MainPage);
-    ui::OnClick(menu::MenuButton(canvas, "Play", ui::kBottom, {0, 60}, menu::kMainButtonSize,
-                                 art::hud::kGas, ClipNamed(resources, "Click")),
-                play, &Load_Scene::OnCheckLoad);
+    engine::Button& button =
+        menu::MenuButton(canvas, "Play", ui::kBottom, {0, 60}, menu::kMainButtonSize,
+                         art::hud::kGas, ClipNamed(resources, "Click"));
+    ui::OnClick(button, play, &Load_Scene::OnCheckLoad);
+    menu::Navigator(canvas).firstFocus = button;
 }
 
 } // namespace scenes

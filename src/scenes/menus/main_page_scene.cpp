@@ -43,7 +43,32 @@ void DisplayCars(engine::Scene& scene, Main_Page& page) {
     }
 }
 
-void PrivacyPanel(SceneObject& canvas, Main_Page& page, const Clip& click) {
+struct PageButtons {
+    engine::Button& play;
+    engine::Button& privacy;
+    engine::Button& exit;
+};
+
+PageButtons Buttons(SceneObject& canvas, Main_Page& page, const Clip& click) {
+    auto& play = menu::MenuButton(canvas, "Play", ui::kRight, {-kMargin - 20, 40}, kPlaySize,
+                                  art::hud::kGas, click);
+    ui::OnClick(play, page, &Main_Page::OnClickPlayBtn);
+    auto& more = menu::MenuButton(canvas, "More Games", ui::kBottom, {-kRowSpacing, kRowY},
+                                  menu::kButtonSize, art::hud::kJump, click);
+    ui::OnClick(more, page, &Main_Page::OnClickMore_Game);
+    auto& rate = menu::MenuButton(canvas, "Rate Us", ui::kBottom, {0, kRowY}, menu::kButtonSize,
+                                  art::hud::kGold, click);
+    ui::OnClick(rate, page, &Main_Page::OnClickRate_Us);
+    auto& privacy = menu::MenuButton(canvas, "Privacy", ui::kBottom, {kRowSpacing, kRowY},
+                                     menu::kButtonSize, kDark, click);
+    auto& exit = menu::MenuButton(canvas, "Exit", ui::kTopRight, {-kMargin, -kMargin}, {200, 112},
+                                  art::hud::kBrake, click);
+    ui::OnClick(exit, page, &Main_Page::ExitClick);
+    return {play, privacy, exit};
+}
+
+// Built after the page's buttons, so it covers them.
+SceneObject& PrivacyPanel(SceneObject& canvas, Main_Page& page, const Clip& click) {
     SceneObject& box = menu::Dialog(canvas, "Privacy Panel", {960, 440}, "Privacy Policy",
                                     {"Velmora Racing shows ads to stay free.",
                                      "Our ad partners may use data from this device.",
@@ -60,12 +85,10 @@ void PrivacyPanel(SceneObject& canvas, Main_Page& page, const Clip& click) {
         menu::MenuButton(box, "Later", ui::kBottom, {310, 36}, {290, 112}, art::hud::kJump, click);
     ui::OnClick(later, page, &Main_Page::OnclickLater);
     ui::Shows(later, panel, false);
-    auto& open = menu::MenuButton(canvas, "Privacy", ui::kBottom, {kRowSpacing, kRowY},
-                                  menu::kButtonSize, kDark, click);
-    ui::Shows(open, panel, true);
+    return panel;
 }
 
-void ExitDialog(SceneObject& canvas, Main_Page& page, const Clip& click) {
+SceneObject& ExitDialog(SceneObject& canvas, Main_Page& page, const Clip& click) {
     SceneObject& box = menu::Dialog(canvas, "Exit Dialog", {700, 360}, "Leave the Game?",
                                     {"Your coins and progress are saved."});
     SceneObject& dialog = *box.parent();
@@ -76,22 +99,7 @@ void ExitDialog(SceneObject& canvas, Main_Page& page, const Clip& click) {
         menu::MenuButton(box, "No", ui::kBottom, {150, 36}, {260, 112}, art::hud::kGas, click);
     ui::OnClick(no, page, &Main_Page::OnClickNo);
     ui::Shows(no, dialog, false);
-    auto& exit = menu::MenuButton(canvas, "Exit", ui::kTopRight, {-kMargin, -kMargin}, {200, 112},
-                                  art::hud::kBrake, click);
-    ui::OnClick(exit, page, &Main_Page::ExitClick);
-    ui::Shows(exit, dialog, true);
-}
-
-void Buttons(SceneObject& canvas, Main_Page& page, const Clip& click) {
-    auto& play = menu::MenuButton(canvas, "Play", ui::kRight, {-kMargin - 20, 40}, kPlaySize,
-                                  art::hud::kGas, click);
-    ui::OnClick(play, page, &Main_Page::OnClickPlayBtn);
-    auto& more = menu::MenuButton(canvas, "More Games", ui::kBottom, {-kRowSpacing, kRowY},
-                                  menu::kButtonSize, art::hud::kJump, click);
-    ui::OnClick(more, page, &Main_Page::OnClickMore_Game);
-    auto& rate = menu::MenuButton(canvas, "Rate Us", ui::kBottom, {0, kRowY}, menu::kButtonSize,
-                                  art::hud::kGold, click);
-    ui::OnClick(rate, page, &Main_Page::OnClickRate_Us);
+    return dialog;
 }
 
 } // namespace
@@ -113,12 +121,16 @@ void BuildMainPageScene(engine::Scene& scene, const engine::Resources& resources
     title.color = art::hud::kGold;
     title.alignment = engine::TextAlign::Left;
     auto& subtitle = ui::Label(ui::Place(canvas, "Subtitle", ui::kTopLeft, {44, -130}, {760, 44}),
-                               "Hill racing on six tracks", 32, false);
+                               "Hill racing on six tracks", 32);
     subtitle.alignment = engine::TextAlign::Left;
     const Clip click = ClipNamed(resources, "Click");
-    Buttons(canvas, page, click);
-    PrivacyPanel(canvas, page, click);
-    ExitDialog(canvas, page, click);
+    const PageButtons buttons = Buttons(canvas, page, click);
+    SceneObject& privacy = PrivacyPanel(canvas, page, click);
+    ui::Shows(buttons.privacy, privacy, true);
+    SceneObject& exit = ExitDialog(canvas, page, click);
+    ui::Shows(buttons.exit, exit, true);
+    menu::Navigator(canvas).firstFocus = buttons.play;
+    menu::GoesBack(canvas, buttons.exit, {&privacy, &exit}); // back on the page: the exit dialog
 }
 
 } // namespace scenes

@@ -3,23 +3,79 @@
 #include "scenes/art/palette.h"
 #include "scenes/menus/menu_art.h"
 
+#include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
+
+#include <vector>
 
 namespace scenes::menu {
 namespace {
 
 constexpr engine::Color kLockShade{10, 12, 20, 170};
+constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr float kTopBarMargin = 20;
 constexpr float kTitleSize = 54;
 constexpr float kDialogTitleSize = 44;
 constexpr float kLineHeight = 42;
+
+// Whether a finger at the control's centre would land on it: shown, and not covered.
+bool Reachable(engine::Button& button) {
+    auto* ui = button.engine().services().Find<engine::UiSystem>();
+    if (ui == nullptr || !button.Accepts()) {
+        return false;
+    }
+    ui->Invalidate();
+    const engine::UiElement* e = ui->layout().Find(button.gameObject());
+    return e != nullptr && ui->ControlAt(e->rect.Centre()) == &button;
+}
 
 } // namespace
 
 engine::SceneObject& MenuCanvas(engine::Scene& scene, std::string name) {
     engine::SceneObject& canvas = scene.CreateObject(std::move(name));
     canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::FocusNavigator>().focusColor = art::hud::kGold;
     return canvas;
+}
+
+engine::FocusNavigator& Navigator(engine::SceneObject& canvas) {
+    return *canvas.GetComponent<engine::FocusNavigator>();
+}
+
+void GoesBack(engine::SceneObject& canvas, engine::Button& back,
+              std::initializer_list<engine::SceneObject*> dialogs) {
+    std::vector<engine::Ref<engine::SceneObject>> shut(dialogs.begin(), dialogs.end());
+    Navigator(canvas).onBack.AddListener([shut, button = engine::Ref<engine::Button>(back)] {
+        for (const auto& dialog : shut) {
+            if (dialog && dialog->activeSelf()) {
+                dialog->SetActive(false);
+                return;
+            }
+        }
+        if (button && Reachable(*button)) {
+            button->Click();
+        }
+    });
+}
+
+engine::Button& ArrowButton(engine::SceneObject& parent, std::string name, bool pointsLeft,
+                            engine::Vec2 anchor, engine::Vec2 position, const Clip& click) {
+    engine::SceneObject& o = ui::Place(parent, std::move(name), anchor, position, kSquareButton);
+    engine::Button& button = ui::IconButton(o, art::ArrowSprite(pointsLeft));
+    ui::ClickSound(button, click);
+    return button;
+}
+
+engine::SceneObject& ListStrip(engine::SceneObject& canvas, std::string name, float y,
+                               float height) {
+    engine::SceneObject& strip =
+        ui::Place(canvas, std::move(name), ui::kCentre, {0, y}, {0, height});
+    auto& rect = *strip.GetComponent<engine::RectTransform>();
+    rect.anchorMin.x = 0;
+    rect.anchorMax.x = 1;
+    strip.AddComponent<engine::Image>().color = kClear; // catches the finger between panels
+    return strip;
 }
 
 engine::Button& MenuButton(engine::SceneObject& parent, std::string name, std::string caption,

@@ -1,12 +1,14 @@
 #pragma once
 
-// The pieces every menu screen is made of: its canvas, buttons with the click sound, the
-// title and back button of the top bar, dialogs, progress bars and lock overlays.
+// The pieces every menu screen is made of: its canvas with the keyboard and pad navigation,
+// buttons with the click sound, the title and back button of the top bar, dialogs, a snapping
+// list's strip and arrows, progress bars and lock overlays.
 
 #include "scenes/ui/ui_kit.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 
 #include <initializer_list>
@@ -26,7 +28,13 @@ inline constexpr engine::Vec2 kSquareButton{kTouchSize, kTouchSize};
 inline constexpr float kCaptionSize = 40;
 inline constexpr float kTextSize = 30;
 
+// A canvas with a focus navigator, which starts on `firstFocus` once that is set.
 engine::SceneObject& MenuCanvas(engine::Scene& scene, std::string name);
+engine::FocusNavigator& Navigator(engine::SceneObject& canvas);
+// Escape or pad B closes the first of `dialogs` that is open, or else taps `back` as a finger
+// would: not while something covers it (a loading screen).
+void GoesBack(engine::SceneObject& canvas, engine::Button& back,
+              std::initializer_list<engine::SceneObject*> dialogs);
 // A button named `name` that reads `caption` and clicks with `click`.
 engine::Button& MenuButton(engine::SceneObject& parent, std::string name, std::string caption,
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
@@ -35,6 +43,12 @@ engine::Button& MenuButton(engine::SceneObject& parent, std::string name, std::s
 engine::Button& MenuButton(engine::SceneObject& parent, const std::string& caption,
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                            engine::Color color, const Clip& click);
+// A round arrow button, pointing left or right.
+engine::Button& ArrowButton(engine::SceneObject& parent, std::string name, bool pointsLeft,
+                            engine::Vec2 anchor, engine::Vec2 position, const Clip& click);
+// A strip across the whole canvas, `height` tall, that a finger grabs to drag a list.
+engine::SceneObject& ListStrip(engine::SceneObject& canvas, std::string name, float y,
+                               float height);
 engine::Text& Title(engine::SceneObject& canvas, std::string text);
 engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click);
 // A dialog over the whole canvas, hidden; returns its box, whose parent is the dialog.

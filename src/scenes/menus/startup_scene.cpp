@@ -40,6 +40,7 @@ void PrivacyPanel(SceneObject& canvas, PrivacyPanel_QV& panel, const menu::Clip&
     auto& accept = menu::MenuButton(box, "Accept", ui::kBottom, {180, 36}, menu::kButtonSize,
                                     art::hud::kGas, click);
     ui::OnClick(accept, panel, &PrivacyPanel_QV::AcceptOurPrivacyPolicy);
+    menu::Navigator(canvas).firstFocus = accept;
 }
 
 } // namespace

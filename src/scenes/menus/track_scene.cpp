@@ -13,6 +13,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_snap.h"
 
 #include <string>
 
@@ -32,6 +33,7 @@ constexpr engine::Color kSubtitle{200, 210, 225, 255};
 constexpr engine::Color kPriceTag{18, 22, 30, 255};
 constexpr int32_t kRewardCoins = 500;
 constexpr engine::Vec3 kBurstAt{0, 9, 0};
+constexpr float kListY = -50;
 
 std::string TrackName(const TrackInfo& info) {
     return "Track " + std::to_string(info.number);
@@ -56,7 +58,7 @@ void PriceTag(SceneObject& overlay, int32_t price) {
 SceneObject& Card(SceneObject& content, const TrackInfo& info, int index, Track_Controller& tracks,
                   const Clip& click) {
     const float x = kCardSpacing * static_cast<float>(index);
-    SceneObject& card = ui::Place(content, TrackName(info), ui::kLeft, {x, 0}, kCardSize);
+    SceneObject& card = ui::Place(content, TrackName(info), ui::kCentre, {x, 0}, kCardSize);
     ui::Panel(card, kCard, 28).outlineColor = art::hud::kPanelEdge;
     auto& button = card.AddComponent<engine::Button>();
     ui::ClickSound(button, click);
@@ -78,18 +80,23 @@ SceneObject& Card(SceneObject& content, const TrackInfo& info, int index, Track_
     return lock;
 }
 
+// The chosen track in the middle, its neighbours either side; arrows step through them.
 void TrackList(SceneObject& canvas, Track_Controller& tracks, const Clip& click) {
-    SceneObject& list =
-        ui::Place(canvas, "Track List", ui::kCentre, {0, -50}, {kCardSpacing * 3, kCardSize.y});
+    SceneObject& list = menu::ListStrip(canvas, "Track List", kListY, kCardSize.y);
     tracks.scrol = list;
-    SceneObject& content =
-        ui::Place(list, "Content", ui::kLeft, {kCardSpacing * 0.5f - kCardSize.x * 0.5f, 0},
-                  {kCardSpacing * 6, kCardSize.y});
+    auto& snap = list.AddComponent<engine::ScrollSnap>();
+    snap.panelSpacing = kCardSpacing;
+    SceneObject& content = ui::Fill(list, "Content");
+    snap.content = content;
     int index = 0;
     for (const TrackInfo& info : TrackTable()) {
-        tracks.track.emplace_back(Card(content, info, index++, tracks, click));
+        SceneObject& lock = Card(content, info, index++, tracks, click);
+        snap.panels.emplace_back(lock.parent());
+        tracks.track.emplace_back(lock);
         tracks.track_price.push_back(info.price);
     }
+    snap.previousButton = menu::ArrowButton(list, "Previous", true, ui::kLeft, {20, 0}, click);
+    snap.nextButton = menu::ArrowButton(list, "Next", false, ui::kRight, {-20, 0}, click);
 }
 
 void NotEnoughCoins(SceneObject& canvas, Track_Controller& tracks, const Clip& click) {
@@ -113,15 +120,19 @@ void BuildTrackScene(engine::Scene& scene, const engine::Resources& resources) {
     SceneObject& canvas = menu::MenuCanvas(scene, "Tracks");
     const Clip click = ClipNamed(resources, "Click");
     menu::Title(canvas, "Choose a Track");
-    auto& back = canvas.AddComponent<Load_Scene>();
-    back.scene_string = std::string(scene_names::MainPage);
-    ui::OnClick(menu::BackButton(canvas, click), back, &Load_Scene::OnCheckLoad);
+    auto& leave = canvas.AddComponent<Load_Scene>();
+    leave.scene_string = std::string(scene_names::MainPage);
+    engine::Button& back = menu::BackButton(canvas, click);
+    ui::OnClick(back, leave, &Load_Scene::OnCheckLoad);
     auto& tracks = canvas.AddComponent<Track_Controller>();
     tracks.watchAddCoinsAllocated = kRewardCoins;
     tracks.pur = burst;
     tracks.coinprice = ui::CoinBalance(canvas, "Wallet", ui::kTopRight, {-20, -30}, {260, 92});
     TrackList(canvas, tracks, click);
     NotEnoughCoins(canvas, tracks, click);
+    menu::Navigator(canvas).firstFocus =
+        tracks.track.front()->parent()->GetComponent<engine::Button>();
+    menu::GoesBack(canvas, back, {tracks.Purchased_Track.get()});
 }
 
 } // namespace scenes
