@@ -66,7 +66,7 @@ SceneObject& CarPanel(SceneObject& content, const CarModel& model, int index, Ca
 }
 
 // One car at a time in the middle, the next ones peeking in at the sides.
-engine::ScrollSnap& CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
+void CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
     SceneObject& list = menu::ListStrip(canvas, "Car List", kListY, kPanelSize.y);
     cars.scroll = list;
     auto& snap = list.AddComponent<CarScrollSnap>();
@@ -79,7 +79,7 @@ engine::ScrollSnap& CarList(SceneObject& canvas, Car_Selection& cars, const Clip
     }
     snap.previousButton = menu::ArrowButton(list, "Previous", true, ui::kLeft, {20, 0}, click);
     snap.nextButton = menu::ArrowButton(list, "Next", false, ui::kRight, {-20, 0}, click);
-    return snap;
+    menu::FollowsFocus(canvas, snap);
 }
 
 void LoadingScreen(SceneObject& canvas, Car_Selection& cars) {
@@ -137,7 +137,7 @@ void BuildCarScene(engine::Scene& scene, const engine::Resources& resources) {
     cars.coinprice = ui::CoinBalance(canvas, "Wallet", ui::kTopRight, {-20, -30}, {260, 92});
     cars.happy = burst;
     Sounds(canvas, cars, resources);
-    menu::Navigator(canvas).firstFocus = CarList(canvas, cars, click).nextButton;
+    CarList(canvas, cars, click);
     NotEnoughCoins(canvas, cars, click);
     LoadingScreen(canvas, cars);
     menu::GoesBack(canvas, back, {cars.Notenough.get()});

@@ -1,5 +1,6 @@
 #include "scenes/menus/menu_kit.h"
 
+#include "menus/list_follows_focus.h"
 #include "scenes/art/palette.h"
 #include "scenes/menus/menu_art.h"
 
@@ -92,6 +93,12 @@ engine::Button& MenuButton(engine::SceneObject& parent, const std::string& capti
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                            engine::Color color, const Clip& click) {
     return MenuButton(parent, caption, caption, anchor, position, size, color, click);
+}
+
+void FollowsFocus(engine::SceneObject& canvas, engine::ScrollSnap& list) {
+    auto& follow = list.gameObject().AddComponent<ListFollowsFocus>();
+    follow.list = list;
+    follow.navigator = Navigator(canvas);
 }
 
 engine::Text& Title(engine::SceneObject& canvas, std::string text) {

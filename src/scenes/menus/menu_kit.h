@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_snap.h"
 
 #include <initializer_list>
 #include <memory>
@@ -49,6 +50,8 @@ engine::Button& ArrowButton(engine::SceneObject& parent, std::string name, bool 
 // A strip across the whole canvas, `height` tall, that a finger grabs to drag a list.
 engine::SceneObject& ListStrip(engine::SceneObject& canvas, std::string name, float y,
                                float height);
+// The list goes to the panel that the keys or the pad move the canvas's focus onto.
+void FollowsFocus(engine::SceneObject& canvas, engine::ScrollSnap& list);
 engine::Text& Title(engine::SceneObject& canvas, std::string text);
 engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click);
 // A dialog over the whole canvas, hidden; returns its box, whose parent is the dialog.

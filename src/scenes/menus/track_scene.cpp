@@ -97,6 +97,7 @@ void TrackList(SceneObject& canvas, Track_Controller& tracks, const Clip& click)
     }
     snap.previousButton = menu::ArrowButton(list, "Previous", true, ui::kLeft, {20, 0}, click);
     snap.nextButton = menu::ArrowButton(list, "Next", false, ui::kRight, {-20, 0}, click);
+    menu::FollowsFocus(canvas, snap);
 }
 
 void NotEnoughCoins(SceneObject& canvas, Track_Controller& tracks, const Clip& click) {
@@ -130,8 +131,6 @@ void BuildTrackScene(engine::Scene& scene, const engine::Resources& resources) {
     tracks.coinprice = ui::CoinBalance(canvas, "Wallet", ui::kTopRight, {-20, -30}, {260, 92});
     TrackList(canvas, tracks, click);
     NotEnoughCoins(canvas, tracks, click);
-    menu::Navigator(canvas).firstFocus =
-        tracks.track.front()->parent()->GetComponent<engine::Button>();
     menu::GoesBack(canvas, back, {tracks.Purchased_Track.get()});
 }
 
