@@ -37,7 +37,6 @@ SceneObject& CarPanel(SceneObject& content, const CarModel& model, int index, Ca
     SceneObject& panel = ui::Place(content, model.name, ui::kCentre,
                                    {kPanelSpacing * static_cast<float>(index), 0}, kPanelSize);
     ui::Panel(panel, kCard, 32).outlineColor = art::hud::kPanelEdge;
-    ui::Label(ui::Place(panel, "Name", ui::kTop, {0, -22}, {560, 60}), model.name, 44);
     SceneObject& picture =
         ui::Place(panel, "Car Picture", ui::kCentre, {0, 20}, {kPictureSize, kPictureSize});
     auto& image = picture.AddComponent<engine::Image>();
@@ -54,14 +53,16 @@ SceneObject& CarPanel(SceneObject& content, const CarModel& model, int index, Ca
     SceneObject& lock = menu::LockOverlay(panel, CarLockName(index), {0, 40}, 140, 32);
     cars.lockImages.emplace_back(lock);
     cars.carPriceTexts.emplace_back(
-        ui::CoinBalance(lock, "Price", ui::kBottom, {-110, 24}, {200, menu::kTouchSize}));
-    auto& buy = menu::MenuButton(lock, Numbered("Buy", index), "Buy", ui::kBottom, {120, 24},
-                                 {220, menu::kTouchSize}, art::hud::kGold, click);
+        ui::CoinBalance(lock, "Price", ui::kBottom, {-130, 40}, {230, 80}));
+    auto& buy = menu::MenuButton(lock, Numbered("Buy", index), "Buy", ui::kBottom, {130, 24},
+                                 {230, menu::kTouchSize}, art::hud::kGold, click);
     buy.onClick.AddListener([ref = engine::Ref<Car_Selection>(cars), index] {
         if (ref) {
             ref->BuyACars(index);
         }
     });
+    // Above the lock's shade: a locked car's name still reads clearly.
+    ui::Label(ui::Place(panel, "Name", ui::kTop, {0, -22}, {560, 60}), model.name, 44);
     return panel;
 }
 

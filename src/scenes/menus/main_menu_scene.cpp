@@ -18,12 +18,13 @@ namespace {
 // The demonstration car drives at its top speed for minutes before the road ends.
 constexpr float kRoadLength = StartPoint1::kDemoMaxSpeed * 600;
 constexpr engine::Vec3 kCarStart{0, 1.6f, 0};
+constexpr engine::Vec2 kCarOnScreen{0.3f, 0.3f}; // on the road, in front of the hills
 
 } // namespace
 
 void BuildMainMenuScene(engine::Scene& scene, const engine::Resources& resources) {
     MenuWorld world = BuildMenuWorld(scene, kRoadLength);
-    world.camera.AddComponent<SmoothFollow2D>();
+    world.camera.AddComponent<SmoothFollow2D>().position = kCarOnScreen;
     engine::SceneObject& start = scene.CreateObject("StartPoint1");
     start.localPosition = kCarStart;
     auto& demo = start.AddComponent<StartPoint1>();
@@ -37,7 +38,7 @@ void BuildMainMenuScene(engine::Scene& scene, const engine::Resources& resources
     auto& play = canvas.AddComponent<Load_Scene>();
     play.scene_string = std::string(scene_names::MainPage);
     engine::Button& button =
-        menu::MenuButton(canvas, "Play", ui::kBottom, {0, 60}, menu::kMainButtonSize,
+        menu::MenuButton(canvas, "Play", ui::kBottomRight, {-40, 40}, menu::kMainButtonSize,
                          art::hud::kGas, ClipNamed(resources, "Click"));
     ui::OnClick(button, play, &Load_Scene::OnCheckLoad);
     menu::Navigator(canvas).firstFocus = button;

@@ -92,11 +92,12 @@ SceneObject& ExitDialog(SceneObject& canvas, Main_Page& page, const Clip& click)
     SceneObject& box = menu::Dialog(canvas, "Exit Dialog", {700, 360}, "Leave the Game?",
                                     {"Your coins and progress are saved."});
     SceneObject& dialog = *box.parent();
-    auto& yes =
-        menu::MenuButton(box, "Yes", ui::kBottom, {-150, 36}, {260, 112}, art::hud::kBrake, click);
-    ui::OnClick(yes, page, &Main_Page::OnClickyes);
+    // No first: the keys' focus lands on it, so two presses of Enter do not quit.
     auto& no =
-        menu::MenuButton(box, "No", ui::kBottom, {150, 36}, {260, 112}, art::hud::kGas, click);
+        menu::MenuButton(box, "No", ui::kBottom, {-150, 36}, {260, 112}, art::hud::kGas, click);
+    auto& yes =
+        menu::MenuButton(box, "Yes", ui::kBottom, {150, 36}, {260, 112}, art::hud::kBrake, click);
+    ui::OnClick(yes, page, &Main_Page::OnClickyes);
     ui::OnClick(no, page, &Main_Page::OnClickNo);
     ui::Shows(no, dialog, false);
     return dialog;

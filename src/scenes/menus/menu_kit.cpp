@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace scenes::menu {
@@ -19,6 +20,10 @@ constexpr float kTopBarMargin = 20;
 constexpr float kTitleSize = 54;
 constexpr float kDialogTitleSize = 44;
 constexpr float kLineHeight = 42;
+// A caption is kept this far from the button's sides; bold DejaVu letters are about this wide
+// on average, in font sizes.
+constexpr float kCaptionMargin = 18;
+constexpr float kBoldCharWidth = 0.66f;
 
 // Whether a finger at the control's centre would land on it: shown, and not covered.
 bool Reachable(engine::Button& button) {
@@ -83,8 +88,10 @@ engine::Button& MenuButton(engine::SceneObject& parent, std::string name, std::s
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                            engine::Color color, const Clip& click) {
     engine::SceneObject& o = ui::Place(parent, std::move(name), anchor, position, size);
-    engine::Button& button =
-        ui::TextButton(o, color, std::move(caption), std::min(kCaptionSize, size.y * 0.42f));
+    const float fits = (size.x - 2 * kCaptionMargin) /
+                       (kBoldCharWidth * static_cast<float>(std::max<size_t>(caption.size(), 1)));
+    engine::Button& button = ui::TextButton(o, color, std::move(caption),
+                                            std::min({kCaptionSize, size.y * 0.42f, fits}));
     ui::ClickSound(button, click);
     return button;
 }

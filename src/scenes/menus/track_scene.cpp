@@ -68,15 +68,16 @@ SceneObject& Card(SceneObject& content, const TrackInfo& info, int index, Track_
         }
     });
     Picture(card, info);
+    ui::Label(ui::Place(card, "Hint", ui::kBottom, {0, 40}, {280, 40}), "Tap to Race", 28);
+    SceneObject& lock =
+        menu::LockOverlay(card, keys::TrackLockName(info.number), {0, 106}, 120, 28);
+    PriceTag(lock, info.price);
+    // Above the lock's shade: a locked track still reads clearly.
     ui::Label(ui::Place(card, "Name", ui::kTop, {0, -196}, {280, 56}), TrackName(info), 42);
     std::string theme(art::kThemeNames[static_cast<size_t>(info.theme)]);
     auto& subtitle = ui::Label(ui::Place(card, "Theme", ui::kTop, {0, -250}, {280, 40}),
                                theme.append(info.Nigh_Mode ? " by Night" : " by Day"), 28, false);
     subtitle.color = kSubtitle;
-    ui::Label(ui::Place(card, "Hint", ui::kBottom, {0, 40}, {280, 40}), "Tap to Race", 28);
-    SceneObject& lock =
-        menu::LockOverlay(card, keys::TrackLockName(info.number), {0, 106}, 120, 28);
-    PriceTag(lock, info.price);
     return lock;
 }
 
