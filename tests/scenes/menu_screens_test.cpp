@@ -44,6 +44,10 @@ protected:
         });
     }
     int Coins() { return Store().GetInt(keys::Coins); }
+    const std::string& PriceLabel(int car) {
+        engine::SceneObject& price = *Object(scenes::CarLockName(car)).FindChild("Price");
+        return price.FindChild("Coins")->GetComponent<engine::Text>()->text;
+    }
 };
 
 TEST_F(MenuScreensTest, AFreshInstallationOpensTrackOneLevelOneAndTheFirstTwoCars) {
@@ -64,18 +68,8 @@ TEST_F(MenuScreensTest, AFreshInstallationOpensTrackOneLevelOneAndTheFirstTwoCar
         EXPECT_EQ(Shown("Play " + std::to_string(car)), owned) << "car " << car;
         EXPECT_EQ(Shown("Buy " + std::to_string(car)), !owned) << "car " << car;
     }
-    EXPECT_EQ(Object(scenes::CarLockName(2))
-                  .FindChild("Price")
-                  ->FindChild("Coins")
-                  ->GetComponent<engine::Text>()
-                  ->text,
-              "600");
-    EXPECT_EQ(Object(scenes::CarLockName(3))
-                  .FindChild("Price")
-                  ->FindChild("Coins")
-                  ->GetComponent<engine::Text>()
-                  ->text,
-              "900");
+    EXPECT_EQ(PriceLabel(2), "600");
+    EXPECT_EQ(PriceLabel(3), "900");
     EXPECT_EQ(Store().GetString(keys::UnlockedCars), "0,1,1");
 }
 

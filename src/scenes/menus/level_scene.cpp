@@ -1,5 +1,4 @@
 #include "menus/level_selection.h"
-#include "menus/load_scene.h"
 #include "scenes/art/palette.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/menus/menu_kit.h"
@@ -65,11 +64,7 @@ void BuildLevelScene(engine::Scene& scene, const engine::Resources& resources) {
     SceneObject& canvas = menu::MenuCanvas(scene, "Levels");
     const Clip click = ClipNamed(resources, "Click");
     menu::Title(canvas, "Choose a Level");
-    auto& leave = canvas.AddComponent<Load_Scene>();
-    leave.scene_string = std::string(scene_names::MapSetting);
-    engine::Button& back = menu::BackButton(canvas, click);
-    ui::OnClick(back, leave, &Load_Scene::OnCheckLoad);
-    menu::GoesBack(canvas, back, {});
+    menu::GoesBack(canvas, menu::BackTo(canvas, scene_names::MapSetting, click), {});
     auto& levels = canvas.AddComponent<Level_Selection>();
     levels.gameObject().AddComponent<engine::AudioSource>().clip = click;
     levels.lockColor = kLockedText;

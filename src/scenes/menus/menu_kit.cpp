@@ -1,6 +1,7 @@
 #include "scenes/menus/menu_kit.h"
 
 #include "menus/list_follows_focus.h"
+#include "menus/load_scene.h"
 #include "scenes/art/palette.h"
 #include "scenes/menus/menu_art.h"
 
@@ -116,6 +117,14 @@ engine::Text& Title(engine::SceneObject& canvas, std::string text) {
 engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click) {
     return MenuButton(canvas, "Back", ui::kTopLeft, {kTopBarMargin, -kTopBarMargin},
                       {220, kTouchSize}, art::hud::kPanel, click);
+}
+
+engine::Button& BackTo(engine::SceneObject& canvas, std::string_view scene, const Clip& click) {
+    auto& leave = canvas.AddComponent<Load_Scene>();
+    leave.scene_string = std::string(scene);
+    engine::Button& back = BackButton(canvas, click);
+    ui::OnClick(back, leave, &Load_Scene::OnCheckLoad);
+    return back;
 }
 
 engine::SceneObject& Dialog(engine::SceneObject& canvas, std::string name, engine::Vec2 size,

@@ -54,6 +54,8 @@ engine::SceneObject& ListStrip(engine::SceneObject& canvas, std::string name, fl
 void FollowsFocus(engine::SceneObject& canvas, engine::ScrollSnap& list);
 engine::Text& Title(engine::SceneObject& canvas, std::string text);
 engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click);
+// A back button that changes to `scene` (after the button's delay, in the background).
+engine::Button& BackTo(engine::SceneObject& canvas, std::string_view scene, const Clip& click);
 // A dialog over the whole canvas, hidden; returns its box, whose parent is the dialog.
 engine::SceneObject& Dialog(engine::SceneObject& canvas, std::string name, engine::Vec2 size,
                             std::string title, std::initializer_list<const char*> lines);

@@ -1,4 +1,3 @@
-#include "menus/load_scene.h"
 #include "menus/track_controller.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
@@ -122,10 +121,7 @@ void BuildTrackScene(engine::Scene& scene, const engine::Resources& resources) {
     SceneObject& canvas = menu::MenuCanvas(scene, "Tracks");
     const Clip click = ClipNamed(resources, "Click");
     menu::Title(canvas, "Choose a Track");
-    auto& leave = canvas.AddComponent<Load_Scene>();
-    leave.scene_string = std::string(scene_names::MainPage);
-    engine::Button& back = menu::BackButton(canvas, click);
-    ui::OnClick(back, leave, &Load_Scene::OnCheckLoad);
+    engine::Button& back = menu::BackTo(canvas, scene_names::MainPage, click);
     auto& tracks = canvas.AddComponent<Track_Controller>();
     tracks.watchAddCoinsAllocated = kRewardCoins;
     tracks.pur = burst;
