@@ -31,6 +31,9 @@ public:
     static constexpr float kReverseCapRate = 3;
     static constexpr float kPitchRate = 5;
     static constexpr float kPitchFallRate = 1.4f;
+    static constexpr float kBaseRotateForce = 140;
+    // Spin taken out per physics step in the air, per unit of RotateForce above its base.
+    static constexpr float kAirControl = 0.0004f;
 
     engine::Ref<engine::ParticleSystem> booster;
     bool isAI = false;
@@ -61,6 +64,11 @@ public:
     float minP = 1;
     float maxP = 2.4f;
     float HoriTemp = 0;
+    // What the player's upgrades raise the race's values by (Engine, Speed and Fuel levels,
+    // each its table's entry over entry 0): 1 keeps the race as it is.
+    float powerGain = 1;
+    float speedGain = 1;
+    float boostGain = 1;
 
     void Acceleration() { HoriTemp = 1; }
     void Brake() { HoriTemp = -1; }
@@ -88,6 +96,7 @@ private:
     void UpdateDust();
     void UpdateSmoke();
     void StopAtGoal();
+    void SteadyInTheAir();
     void Probe();
     void EasePitch(float input);
 

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Space, Escape, Return, A, D, S, W, F11, F12, Count };
+enum class Key { Left, Right, Up, Down, Space, Escape, Return, A, D, S, W, H, F11, F12, Count };
 
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
