@@ -94,10 +94,10 @@ void Booster_Controller::BoostStop() {
         return;
     }
     // The after-boost values are the race's own, raised as the car's upgrades raise them.
-    car->maxSpeed = MaxSpeedDown * car->speedGain;
+    car->maxSpeed = car->UpgradedSpeed(MaxSpeedDown);
     car->speed = speedDown;
     ShowEffect(car->booster, false);
-    car->powerTemp = static_cast<float>(motorPowerDown) * car->powerGain;
+    car->powerTemp = car->UpgradedPower(static_cast<float>(motorPowerDown));
 }
 
 void Booster_Controller::ShowParticles() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/settings/settings.h"
 
 #include <algorithm>
@@ -24,6 +25,25 @@ UpgradeLoader::Entry UpgradeLoader::EntryOf(const std::vector<float>& table,
     return {value, table.front() > 0 ? value / table.front() : 1};
 }
 
+// An engine upgrade pulls harder as well as spinning faster: the driven wheel's motor gets its
+// torque raised by the same share, and its tyre the grip to put it down (a front-driven car
+// would only spin its wheel), so the car gets away and climbs quicker. The root wakes before
+// its parts, so the tyre is made with its new grip.
+void UpgradeLoader::PullHarder(CarController& car, float gain) {
+    engine::WheelJoint2D* joint = car.motorWheel.get();
+    if (joint == nullptr || gain == 1) {
+        return;
+    }
+    engine::JointMotor2D motor = joint->motor();
+    motor.maxMotorTorque *= gain;
+    joint->SetMotor(motor);
+    if (joint->connectedBody) {
+        if (auto* tyre = joint->connectedBody->GetComponent<engine::Collider2D>()) {
+            tyre->friction *= gain;
+        }
+    }
+}
+
 void UpgradeLoader::Awake() {
     manager = engine().FindObjectOfType<GameManager>();
     CarController* car = carController.get();
@@ -34,6 +54,7 @@ void UpgradeLoader::Awake() {
         const Entry power = EntryOf(engineUpgrade, keys::Engine(carID));
         car->motorPower = power.value;
         car->powerGain = power.gain;
+        PullHarder(*car, power.gain);
     }
     if (!speedUpgrade.empty()) {
         const Entry cap = EntryOf(speedUpgrade, keys::Speed(carID));

@@ -37,4 +37,5 @@ private:
     };
     // Entry `level` of `table`; a level past its end takes the last entry, said in the log.
     Entry EntryOf(const std::vector<float>& table, const std::string& key) const;
+    static void PullHarder(CarController& car, float gain);
 };

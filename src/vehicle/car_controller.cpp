@@ -177,8 +177,8 @@ void CarController::waitPower() {
         smokeTargetSpeed = kAiSmokeTargetSpeed;
         engine::Log::Info("Is Ai");
     } else {
-        powerTemp = kPlayerPower * powerGain;
-        maxSpeed = kPlayerMaxSpeed * speedGain;
+        powerTemp = UpgradedPower(kPlayerPower);
+        maxSpeed = UpgradedSpeed(kPlayerMaxSpeed);
         engine::Log::Info("Is Ai False");
     }
 }

@@ -70,6 +70,11 @@ public:
     float speedGain = 1;
     float boostGain = 1;
 
+    // A motor power and a speed cap of the race as the upgrades raise them: a raised cap
+    // turns the wheel faster too, so that a car with small wheels reaches it.
+    float UpgradedPower(float power) const { return power * powerGain * speedGain; }
+    float UpgradedSpeed(float cap) const { return cap * speedGain; }
+
     void Acceleration() { HoriTemp = 1; }
     void Brake() { HoriTemp = -1; }
     void GasBrakeRelease() { HoriTemp = 0; }
