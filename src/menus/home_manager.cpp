@@ -20,11 +20,12 @@ bool IsOn(const engine::Settings& settings, std::string_view key) {
 
 } // namespace
 
+// The overlay counts once per run: a home screen replaced before it has counted (the menu
+// tools reload their scene as it arrives) leaves it to the next one.
 void HomeManager::Awake() {
     _progressingValue = 0;
     SetShown(loadingPanel, false);
     if (!isLoad) {
-        isLoad = true;
         SetShown(loadingPanel, true);
         StartSequence(CountLoading());
     }
@@ -44,6 +45,7 @@ engine::Sequence HomeManager::CountLoading() {
             _progressingText->text = std::to_string(_progressingValue) + "%";
         }
     }
+    isLoad = true;
     SetShown(loadingPanel, false);
 }
 

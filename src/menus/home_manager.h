@@ -21,7 +21,7 @@ public:
     static constexpr float kOverlayStepSeconds = 0.05f;
 
     static inline engine::Ref<HomeManager> _homeManager;
-    static inline bool isLoad = false;
+    static inline bool isLoad = false; // the overlay has counted in this run of the app
 
     engine::Ref<engine::SceneObject> mapPanel;
     engine::Ref<engine::SceneObject> vehiclePanel;

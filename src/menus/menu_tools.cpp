@@ -7,6 +7,8 @@
 #include "state/wallet.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/open_link.h"
+#include "platform/device/quit.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/settings/settings.h"
@@ -63,6 +65,10 @@ void MenuTools::LoadLevelAsync(std::string_view name) {
     engine().scenes().LoadSceneAsync(name);
 }
 
+void MenuTools::OpenURL(std::string_view url) {
+    engine::OpenLink(url);
+}
+
 void MenuTools::Exit() {
-    engine().quitRequested = true;
+    engine::Quit(engine());
 }

@@ -22,6 +22,7 @@ public:
     }
     void LoadLevel(std::string_view name);
     void LoadLevelAsync(std::string_view name);
+    static void OpenURL(std::string_view url);
     void Exit();
 
 protected:
