@@ -192,6 +192,43 @@ TEST_F(UpgradeFeelTest, EachSuspensionLevelSpinsLessInTheAirAndRightsTheCarSoone
     }
 }
 
+// Over three 24 degree kickers at full speed: the worst tilt, and the worst as it lands.
+TEST_F(UpgradeFeelTest, TheControlAssistanceKeepsTheCarLevel) {
+    scenes::HeightProfile profile = Flat(400);
+    for (float x : {80.0f, 160.0f, 240.0f}) {
+        scenes::AddRamp(profile, x, 6, 24);
+    }
+    Terrain(profile);
+    for (int i = 0; i < CarCount(); ++i) {
+        SCOPED_TRACE(Name(i));
+        std::vector<float> worst, landing;
+        for (int32_t assistance : {keys::Off, keys::On}) {
+            store->SetInt(keys::Assistance, assistance);
+            CarController& car = UpgradedCar(i, keys::Engine, 0, 0);
+            float tilt = 0, landed = 0;
+            bool flying = false;
+            GasUntil(
+                car,
+                [&] {
+                    tilt = std::max(tilt, std::fabs(Tilt(car)));
+                    if (flying && car.isGrounded) {
+                        landed = std::max(landed, std::fabs(Tilt(car)));
+                    }
+                    flying = !car.isGrounded;
+                    return car.gameObject().Position().x > 280;
+                },
+                40);
+            worst.push_back(tilt);
+            landing.push_back(landed);
+            Remove(car);
+        }
+        Report(i, "assistance off and on, worst tilt over 3 kickers:", worst);
+        Report(i, "assistance off and on, worst tilt landing:", landing);
+        EXPECT_LT(worst[1], worst[0]);
+        EXPECT_LT(landing[1], landing[0]);
+    }
+}
+
 TEST_F(UpgradeFeelTest, EachFuelLevelMakesABoostLastLonger) {
     constexpr float kPadX = 40;
     const scenes::items::BoostValues pad;

@@ -6,6 +6,7 @@
 #include "scenes/cars/car_sprites.h"
 #include "scenes/cars/upgrade_values.h"
 #include "scenes/terrain/ground_layer.h"
+#include "upgrades/drive_assist.h"
 #include "upgrades/upgrade_loader.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_tags.h"
@@ -129,7 +130,7 @@ void AddEngineSound(SceneObject& body) {
 }
 
 // The car's number is its place in the car table, the number "SelectedCar" holds for it.
-void AddUpgradeLoader(SceneObject& root, const CarModel& car, CarController& controller) {
+void AddUpgrades(SceneObject& root, const CarModel& car, CarController& controller) {
     const std::span<const CarModel> table = CarTable();
     const auto index = &car - table.data();
     auto& loader = root.AddComponent<UpgradeLoader>();
@@ -142,6 +143,7 @@ void AddUpgradeLoader(SceneObject& root, const CarModel& car, CarController& con
     loader.speedUpgrade = std::move(values.speed);
     loader.rotateUpgrade = std::move(values.rotate);
     loader.fuelUpgrade = std::move(values.fuel);
+    root.AddComponent<DriveAssist>().carController = controller;
 }
 
 void Build(SceneObject& root, const CarModel& car) {
@@ -203,7 +205,7 @@ void Build(SceneObject& root, const CarModel& car) {
     root.AddComponent<Setting_AiCar>().Vehicle_Parts = {
         body,  driver,      bodySprite, trigger,      centerOfMass, dustAt,
         smoke, *rearSprite, booster,    *frontSprite, dust};
-    AddUpgradeLoader(root, car, controller);
+    AddUpgrades(root, car, controller);
 }
 
 } // namespace
