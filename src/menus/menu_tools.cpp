@@ -1,5 +1,6 @@
 #include "menus/menu_tools.h"
 
+#include "menus/preferences.h"
 #include "state/developer_mode.h"
 #include "state/first_run.h"
 #include "state/keys.h"
@@ -14,8 +15,10 @@
 #include "platform/settings/settings.h"
 
 void MenuTools::Start() {
-    if (engine::Settings* settings = StoreOf(engine())) {
-        WriteFirstRunValues(*settings, startScore);
+    // The first run's preferences take effect as they are written, as stored ones do at start.
+    if (engine::Settings* settings = StoreOf(engine());
+        settings && WriteFirstRunValues(*settings, startScore)) {
+        ApplyStoredPreferences(engine());
     }
     ReloadOnce();
     ShowCoins();

@@ -5,6 +5,7 @@
 #include "state/store.h"
 
 #include "platform/core/engine.h"
+#include "platform/render/quality.h"
 #include "platform/settings/settings.h"
 
 namespace {
@@ -13,6 +14,12 @@ void ShowLabel(const engine::Ref<engine::Text>& text, std::optional<std::string_
     if (text && label) {
         text->text = std::string(*label);
     }
+}
+
+// A level never chosen is the one the engine draws at, and the label says so.
+int32_t StoredOrCurrentQuality(const engine::Settings& settings) {
+    return settings.HasKey(keys::Quality) ? settings.GetInt(keys::Quality)
+                                          : engine::QualitySettings::GetQualityLevel();
 }
 
 } // namespace
@@ -29,7 +36,7 @@ void SettingsMenu::Start() {
         coinAudio->SetIsOn(settings->GetInt(keys::CoinAudio) == keys::On);
     }
     ShowLabel(currentResolution, ResolutionLabel(settings->GetInt(keys::Resolution)));
-    ShowLabel(currentQuality, QualityLabel(settings->GetInt(keys::Quality)));
+    ShowLabel(currentQuality, QualityLabel(StoredOrCurrentQuality(*settings)));
     if (engineVolume) {
         engineVolume->SetValue(settings->GetFloat(keys::EngineVolume));
     }

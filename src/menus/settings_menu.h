@@ -4,6 +4,7 @@
 // toggles, the resolution preset and the graphics quality level, each stored at once and each
 // taking effect: the volumes through the mixer, the preset on the window, the level in the
 // engine. The toggles store their state as the frame ends, so a frame's last flip counts.
+// Until a quality level is chosen, the panel names the one the engine draws at.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"

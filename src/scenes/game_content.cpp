@@ -3,6 +3,7 @@
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/home/register_home.h"
 #include "scenes/items/register_items.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/sandboxes/sandbox_car.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::Engine& engine) {
     items::RegisterItemTemplates(engine.resources());
     engine.scenes().Add(std::string(scene_names::SandboxCar), BuildSandboxCarScene);
     RegisterRaceContent(engine);
+    home::RegisterHomeScenes(engine);
 }
 
 } // namespace scenes

@@ -3,6 +3,7 @@
 #include "menus/menu_tools.h"
 
 #include "platform/device/open_link.h"
+#include "platform/device/window_size.h"
 #include "state/developer_mode.h"
 #include "state/keys.h"
 #include "support/log_lines.h"
@@ -47,6 +48,8 @@ TEST_F(MenuToolsTest, TheFirstRunValuesAreWrittenOnce) {
     EXPECT_EQ(tools_->CoinsTXT->text, std::to_string(40 + kStartScore));
     EXPECT_EQ(Store().GetInt(keys::Car(0)), keys::On);
     EXPECT_EQ(Store().GetFloat(keys::EngineVolume), 0.74f);
+    EXPECT_EQ(engine::RequestedWindowHeight(), 1080) << "\"1080P\" takes effect at once";
+    EXPECT_FLOAT_EQ(audio.GroupVolume(engine::MixerGroup::Effects), 0.74f);
     Store().SetInt(keys::Resolution, 0);
     OpenTools();
     OpenTools();

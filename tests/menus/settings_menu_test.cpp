@@ -76,12 +76,13 @@ protected:
     Ref<engine::AudioSource> music_;
 };
 
+// Everything off and at 0, except the quality level, never chosen: it names the engine's.
 TEST_F(SettingsMenuTest, AFreshInstallationShowsEverythingOffWithoutWriting) {
     OpenPanel();
     EXPECT_FALSE(panel_->showDistance->isOn());
     EXPECT_FALSE(panel_->coinAudio->isOn());
     EXPECT_EQ(panel_->currentResolution->text, "500");
-    EXPECT_EQ(panel_->currentQuality->text, "Low");
+    EXPECT_EQ(panel_->currentQuality->text, "High");
     EXPECT_EQ(panel_->engineVolume->value(), 0);
     EXPECT_EQ(panel_->musicVolume->value(), 0);
     h.Frames(2);
@@ -97,6 +98,7 @@ TEST_F(SettingsMenuTest, AfterTheFirstRunValues) {
     EXPECT_TRUE(panel_->showDistance->isOn());
     EXPECT_TRUE(panel_->coinAudio->isOn());
     EXPECT_EQ(panel_->currentResolution->text, "1080P");
+    EXPECT_EQ(panel_->currentQuality->text, "High");
     EXPECT_FLOAT_EQ(panel_->engineVolume->value(), 0.74f);
     EXPECT_FLOAT_EQ(panel_->musicVolume->value(), 1.0f);
     EXPECT_FLOAT_EQ(Heard(*effect_), 0.8f * 0.74f) << "the stored volume is heard";
@@ -134,7 +136,9 @@ TEST_F(SettingsMenuTest, AVolumeChangeIsHeard) {
 }
 
 TEST_F(SettingsMenuTest, TheQualityLevelGoesToTheEngine) {
+    Store().SetInt(keys::Quality, 0);
     OpenPanel();
+    EXPECT_EQ(panel_->currentQuality->text, "Low");
     panel_->SetQualityLevel(3);
     EXPECT_EQ(Store().GetInt(keys::Quality), 3);
     EXPECT_EQ(panel_->currentQuality->text, "Medium");
