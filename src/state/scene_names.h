@@ -30,12 +30,8 @@ constexpr std::string_view Track(int32_t number) {
     return kTracks[static_cast<size_t>(number - 1)];
 }
 
-// The home screen's menus: the home screen with its level, vehicle and upgrade panels, the
-// item browser, the card lists, the upgrade shop and the settings panel of the main page.
+// The home screen with its level, vehicle and upgrade panels, and the main page's settings.
 inline constexpr std::string_view Home = "Home_Screen";
-inline constexpr std::string_view ItemBrowser = "Item_Browser";
-inline constexpr std::string_view CardLists = "Card_Lists";
-inline constexpr std::string_view UpgradeShop = "Upgrade_Shop";
 inline constexpr std::string_view Settings = "Settings";
 
 // The race of the current track at level `index` (0-based), started from the upgrade screens.

@@ -14,7 +14,7 @@
 
 namespace scenes::home {
 
-inline constexpr engine::Vec2 kLevelCardSize{280, 196};
+inline constexpr engine::Vec2 kLevelCardSize{280, 230};
 inline constexpr engine::Vec2 kCarCardSize{360, 236};
 
 struct Card {

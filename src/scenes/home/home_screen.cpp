@@ -88,7 +88,7 @@ SceneObject& LevelsPage(Home& home, engine::Button*& back) {
     auto& map = page.AddComponent<MapSelector>();
     map._type = ITEM_TYPE::LEVEL;
     const TrackInfo& track = HomeTrack(home.engine);
-    const Vec2 picture{kLevelCardSize.x - 16, 104};
+    const Vec2 picture{kLevelCardSize.x - 16, 128};
     for (int i = 0; i < kLevelsPerTrack; ++i) {
         const Vec2 at{44 + (kLevelCardSize.x + kGap) * static_cast<float>(i % 4),
                       kGridTop - (kLevelCardSize.y + kRowGap) * static_cast<float>(i / 4)};
@@ -104,17 +104,6 @@ SceneObject& LevelsPage(Home& home, engine::Button*& back) {
         card.button.onClick.AddListener([selector, i] {
             if (selector) {
                 selector->ChooseItem(i);
-            }
-        });
-    }
-    for (const auto& [caption, scene, x] :
-         {std::tuple{"Item Browser", scene_names::ItemBrowser, -170.0f},
-          std::tuple{"Card List", scene_names::CardLists, 170.0f}}) {
-        auto& button = CaptionButton(page, caption, ui::kBottomLeft, {640 + x - 150, 20}, {300, 80},
-                                     art::hud::kJump);
-        button.onClick.AddListener([tools, scene] {
-            if (tools) {
-                tools->LoadLevelAsync(scene);
             }
         });
     }
