@@ -64,6 +64,9 @@ UpgradePanel BuildUpgradePanel(SceneObject& page, SceneObject& loading) {
     for (int i = 0; i < static_cast<int>(kUpgradeTexts.size()); ++i) {
         panel._item.push_back(Item(page, panel, i));
     }
+    SceneObject& details =
+        ui::Place(page, "Details", ui::kTopLeft, {kDetailsX - 24, kItemsTop + 12}, {744, 360});
+    ui::Panel(details, kCardColor, 22).outlineColor = art::hud::kPanelEdge;
     panel.headText = Detail(page, "Head", kItemsTop - 10, 42, true);
     panel.contentText = Detail(page, "Content", kItemsTop - 90, 26, false);
     panel.priceText = Detail(page, "Price", kItemsTop - 160, 32, true);
