@@ -18,8 +18,6 @@ namespace testing_support {
 
 class MenuFixture : public SettingsFixture {
 protected:
-    static constexpr engine::PointerId kFinger = 1;
-
     MenuFixture() {
         for (engine::System* system :
              {static_cast<engine::System*>(&input), static_cast<engine::System*>(&ui),
@@ -41,20 +39,6 @@ protected:
     engine::SceneObject& Object(engine::Scene& scene, std::string name) {
         return scene.CreateObject(std::move(name));
     }
-    // A tap on the named control through the pointer routing; false when nothing takes it.
-    bool Tap(const std::string& name) {
-        engine::Vec2 at;
-        ui.Invalidate();
-        if (!ui.CentreOf(name, at)) {
-            return false;
-        }
-        ui.pointers().Down(kFinger, at);
-        const bool held = ui.pointers().Held(kFinger) != nullptr;
-        ui.pointers().Up(kFinger, at);
-        h.Frames(1);
-        return held;
-    }
-
     HeadlessEngine h;
     engine::Input input;
     engine::UiSystem ui{h.engine};
