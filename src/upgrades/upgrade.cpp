@@ -19,7 +19,9 @@ void Show(const engine::Ref<engine::Text>& label, std::string text) {
 
 } // namespace
 
-void Upgrade::Start() {
+// The shop opens again for each car chosen before it: it reads the chosen car anew, so
+// upgrades are bought for the car about to race.
+void Upgrade::OnEnable() {
     LoadUpgrade();
     const engine::Settings* settings = StoreOf(engine());
     if (ControllAsist && settings != nullptr) {

@@ -49,7 +49,7 @@ public:
     void SetControll();
 
 protected:
-    void Start() override;
+    void OnEnable() override;
 
 private:
     struct Row {

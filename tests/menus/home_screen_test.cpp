@@ -74,4 +74,22 @@ TEST_F(HomeScreenTest, TheMainPageOpensTheSettings) {
     EXPECT_EQ(h.engine.scenes().ActiveSceneName(), "Main_Page");
 }
 
+TEST_F(HomeScreenTest, TheItemBrowserLeadsThroughTheShopToTheRace) {
+    Store().SetString(keys::FirstRun, keys::FirstRunDone);
+    Store().SetInt(keys::Coins, 1000);
+    Store().SetInt(keys::Level(0), keys::On);
+    Store().SetInt(keys::Car(0), keys::On);
+    Go("Item_Browser");
+    ASSERT_TRUE(Tap("Select"));
+    ASSERT_TRUE(Tap("Select"));
+    EXPECT_EQ(Store().GetInt(keys::SelectedLevel), 0);
+    EXPECT_EQ(Store().GetInt(keys::SelectedCar), 0);
+    ASSERT_TRUE(Tap("Buy Suspension"));
+    EXPECT_EQ(Store().GetInt(keys::Suspension(0)), 1);
+    EXPECT_EQ(Store().GetInt(keys::Coins), 1000 - 250);
+    ASSERT_TRUE(Tap("Start Race"));
+    h.Frames(5);
+    EXPECT_EQ(h.engine.scenes().ActiveSceneName(), "Level0");
+}
+
 } // namespace

@@ -46,6 +46,7 @@ template <class C> void Call(engine::Button& button, C& target, void (C::*op)())
 void TopBar(Home& home) {
     SceneObject& bar = ui::Place(home.canvas, "Top Bar", ui::kTop, {0, 0}, {1280, kBarHeight});
     Title(bar, "Velmora Racing", ui::kTopLeft, {40, -26}, 460).alignment = engine::TextAlign::Left;
+
     home.manager.coinText = WalletLabel(bar, ui::kTopRight, {-488, -20});
     home.tools.CoinsTXT = home.manager.coinText;
     auto& offer = IconButton(bar, "Get Coins", ui::kTopRight, {-376, -16}, GetCoinsIcon());
@@ -85,6 +86,13 @@ SceneObject& LevelsPage(Home& home, engine::Button*& back) {
         }
     });
     Title(page, "Choose a Level", ui::kTop, {0, -16}, 600);
+    auto& browser =
+        CaptionButton(page, "Item Browser", ui::kTopRight, {-44, -6}, {260, 84}, art::hud::kJump);
+    browser.onClick.AddListener([tools] {
+        if (tools) {
+            tools->LoadLevelAsync(scene_names::ItemBrowser);
+        }
+    });
     auto& map = page.AddComponent<MapSelector>();
     map._type = ITEM_TYPE::LEVEL;
     const TrackInfo& track = HomeTrack(home.engine);

@@ -16,6 +16,8 @@
 
 namespace scenes::home {
 
+inline constexpr engine::Vec2 kBottom{0.5f, 0};
+inline constexpr engine::Vec2 kRight{1, 0.5f};
 inline constexpr float kThumb = 96; // the side of an icon button, canvas units
 inline constexpr float kButtonHeight = 96;
 inline constexpr float kGap = 24;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The scenes of the home screen's menus: "Home_Screen", the main page's "Settings", and the
-// races the home screen starts, "Level0" to "Level7".
+// The scenes of the home screen's menus: "Home_Screen", "Item_Browser", the main page's
+// "Settings", and the races they start, "Level0" to "Level7".
 
 namespace engine {
 class Engine;
