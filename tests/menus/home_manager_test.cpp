@@ -1,7 +1,7 @@
 // The home screen: one panel at a time, the wallet, the music and sound buttons over the
 // stored volumes, and the loading overlay once per run of the app.
 
-#include "menus/menu_fixture.h"
+#include "menus/home_fixture.h"
 
 #include "menus/home_manager.h"
 #include "state/first_run.h"
@@ -14,7 +14,7 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
-class HomeManagerTest : public testing_support::MenuFixture {
+class HomeManagerTest : public testing_support::HomeFixture {
 protected:
     void SetUp() override { HomeManager::isLoad = true; }
 

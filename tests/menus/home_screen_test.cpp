@@ -1,7 +1,7 @@
 // The home screen as the game builds it, tapped as a finger would: a level, a vehicle, an
 // upgrade bought and the race started; and the main page's ways in.
 
-#include "menus/menu_fixture.h"
+#include "menus/home_fixture.h"
 
 #include "menus/home_manager.h"
 #include "scenes/game_content.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class HomeScreenTest : public testing_support::MenuFixture {
+class HomeScreenTest : public testing_support::HomeFixture {
 protected:
     HomeScreenTest() { scenes::RegisterGameContent(h.engine); }
 

@@ -1,48 +1,66 @@
 #pragma once
 
-// A headless engine for menu components: a settings store, the UI, the keyboard, a silent
-// audio mixer and a scene "Menu" that each test builds as it needs, opened on demand.
+// Menu components in a headless engine with a settings store: a scene of the test's own
+// making, target scenes that count how often they are built, and the ad access points kept
+// across scene loads as the game's are.
 
 #include "support/headless.h"
 #include "support/settings_fixture.h"
 
-#include "platform/audio/audio_system.h"
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui_system.h"
+#include "ads/ads_initilizer.h"
+#include "ads/adscaller_qv.h"
+#include "ads/assign_ad_ids_qv.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace testing_support {
 
 class MenuFixture : public SettingsFixture {
 protected:
-    MenuFixture() {
-        for (engine::System* system :
-             {static_cast<engine::System*>(&input), static_cast<engine::System*>(&ui),
-              static_cast<engine::System*>(&audio)}) {
-            h.engine.AddSystem(*system);
-        }
-        h.engine.services().Provide(&input);
-        h.engine.services().Provide(&ui);
-        h.engine.services().Provide(&audio);
-        h.engine.services().Provide(&Store());
-    }
+    static constexpr const char* kTestScene = "Menu Test";
 
-    // Makes "Menu" out of `build` and opens it; its components have started on return.
-    void Open(std::function<void(engine::Scene&)> build, const std::string& name = "Menu") {
-        h.engine.scenes().Add(name, std::move(build));
-        h.engine.scenes().LoadScene(name);
-        h.Frames(2);
+    MenuFixture() { h.engine.services().Provide(&Store()); }
+
+    // A scene that counts how often it is built.
+    void AddTarget(const std::string& name) {
+        h.engine.scenes().Add(name, [this, name](engine::Scene&) { ++built[name]; });
     }
-    engine::SceneObject& Object(engine::Scene& scene, std::string name) {
-        return scene.CreateObject(std::move(name));
+    // Opens a scene made by `build` and runs its first frame.
+    void Open(const std::function<void(engine::Scene&)>& build) {
+        h.engine.scenes().Add(kTestScene, build);
+        h.engine.scenes().LoadScene(kTestScene);
+        h.Frames(1);
     }
+    // The ad access points, kept across scene loads as the game's are.
+    void AddAdAccess() {
+        if (AssignAdIds_QV::instance) {
+            return;
+        }
+        engine::SceneObject& ads =
+            h.engine.Instantiate({"Ads",
+                                  [](engine::SceneObject& o) {
+                                      o.AddComponent<AssignAdIds_QV>().adCaller =
+                                          o.AddComponent<AdsCaller_QV>();
+                                      o.AddComponent<AdsInitilizer>();
+                                  }},
+                                 {}, 0);
+        h.engine.DontDestroyOnLoad(ads);
+    }
+    // Frames until `done`; false when `frames` pass first.
+    bool RunUntil(const std::function<bool()>& done, int frames = 60 * 30) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            h.Frames(1);
+        }
+        return done();
+    }
+    const std::string& Active() { return h.engine.scenes().ActiveSceneName(); }
+    double GameTime() { return h.engine.time().time; }
+    double RealTime() { return h.engine.time().realtimeSinceStartup; }
+
     HeadlessEngine h;
-    engine::Input input;
-    engine::UiSystem ui{h.engine};
-    engine::AudioSystem audio{h.engine, nullptr};
+    std::map<std::string, int> built;
 };
 
 } // namespace testing_support

@@ -1,4 +1,4 @@
-#include "menus/menu_fixture.h"
+#include "menus/home_fixture.h"
 
 #include "menus/menu_tools.h"
 
@@ -16,7 +16,7 @@ using engine::Ref;
 
 constexpr int32_t kStartScore = 250;
 
-class MenuToolsTest : public testing_support::MenuFixture {
+class MenuToolsTest : public testing_support::HomeFixture {
 protected:
     void OpenTools() {
         Open([this](engine::Scene& scene) {

@@ -2,7 +2,7 @@
 // value but 0, the others only On), what a purchase takes and writes with an exact and a short
 // balance, and the item browser at both ends of its list.
 
-#include "menus/menu_fixture.h"
+#include "menus/home_fixture.h"
 
 #include "menus/card_select.h"
 #include "menus/home_manager.h"
@@ -39,7 +39,7 @@ const char* NameOf(Kind kind) {
     return "level cards";
 }
 
-class SelectorsTest : public testing_support::MenuFixture {
+class SelectorsTest : public testing_support::HomeFixture {
 protected:
     void SetUp() override { HomeManager::isLoad = true; }
 

@@ -2,7 +2,7 @@
 // preference takes effect: volumes in the mixer, the quality level in the engine, the preset
 // on the window; and in a race, the coin sound and the distance read-out.
 
-#include "menus/menu_fixture.h"
+#include "menus/home_fixture.h"
 
 #include "menus/settings_loader.h"
 #include "menus/settings_menu.h"
@@ -25,7 +25,7 @@ std::shared_ptr<const engine::AudioClip> Clip() {
     return clip;
 }
 
-class SettingsMenuTest : public testing_support::MenuFixture {
+class SettingsMenuTest : public testing_support::HomeFixture {
 protected:
     ~SettingsMenuTest() override {
         engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kHighest);

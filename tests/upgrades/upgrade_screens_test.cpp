@@ -2,7 +2,7 @@
 // exact and a short balance, the labels as each screen writes them, "Completed", the levels
 // of each car apart, and the start buttons into the race of the chosen level.
 
-#include "menus/menu_fixture.h"
+#include "menus/home_fixture.h"
 
 #include "menus/home_manager.h"
 #include "state/keys.h"
@@ -22,7 +22,7 @@ std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
     return std::make_shared<engine::AudioClip>(engine::AudioClip{name, {1, 2, 3}});
 }
 
-class UpgradeScreensTest : public testing_support::MenuFixture {
+class UpgradeScreensTest : public testing_support::HomeFixture {
 protected:
     void SetUp() override {
         HomeManager::isLoad = true;
