@@ -51,11 +51,11 @@ struct PageButtons {
     engine::Button& exit;
 };
 
-// The ways into the home screen and the settings, on the left above the row.
+// The ways into the home screen and the settings, on the left above the road's car.
 void HomeButtons(SceneObject& canvas, const Clip& click) {
-    const std::pair<const char*, std::string_view> buttons[] = {
-        {"Home", scene_names::Home}, {"Settings", scene_names::Settings}};
-    float y = 170;
+    const std::pair<const char*, std::string_view> buttons[] = {{"Settings", scene_names::Settings},
+                                                                {"Home", scene_names::Home}};
+    float y = 270;
     for (const auto& [caption, target] : buttons) {
         auto& button = menu::MenuButton(canvas, caption, ui::kBottomLeft, {kMargin + 20, y},
                                         menu::kButtonSize, art::hud::kJump, click);
