@@ -3,8 +3,10 @@
 #include "app/backends.h"
 #include "app/data_location.h"
 #include "app/game_steps.h"
+#include "menus/preferences.h"
 #include "race/random_index.h"
 #include "scenes/game_content.h"
+#include "state/developer_mode.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
@@ -98,7 +100,10 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
     }
     backends.Attach();
     engine.services().Provide(&settings);
+    DeveloperMode developer{options.developer};
+    engine.services().Provide(&developer);
     scenes::RegisterGameContent(engine);
+    ApplyStoredPreferences(engine);
 
     if (options.headless) {
         SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/open_link.h"
 #include "platform/device/vibration.h"
+#include "platform/device/window_size.h"
 #include "platform/log/log.h"
 
 namespace app {
@@ -20,6 +21,7 @@ Backends::~Backends() {
     if (window_) {
         engine::SetVibrationHandler(nullptr);
         engine::SetLinkOpener(nullptr);
+        engine::SetWindowHeightHandler(nullptr);
     }
     // The scene closes after these are gone: its components must not find them.
     engine::Services& services = engine_.services();
@@ -65,6 +67,7 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
         renderer_->Shake();
     });
     engine::SetLinkOpener(engine::OpenInBrowser);
+    engine::SetWindowHeightHandler([this](int lines) { window_->SetHeight(lines); });
     return true;
 }
 

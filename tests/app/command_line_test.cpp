@@ -99,6 +99,15 @@ TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
     }
 }
 
+// H on the home screen erases every stored key only with the developer flag.
+TEST_F(CommandLineTest, TheResetKeyWorksOnlyWithTheDeveloperFlag) {
+    const std::string script = WriteScript("scene Home_Screen\nwait 1\nset pref Coins int 900\n"
+                                           "key down H\nframes 2\nkey up H\nframes 1\n"
+                                           "print pref Coins int\n");
+    EXPECT_EQ(RunGame("--headless --script " + script).out, "Coins = 900\n");
+    EXPECT_EQ(RunGame("--headless --developer --script " + script).out, "Coins = 0\n");
+}
+
 // Set but empty is unset, as everywhere the variable is read: the player's own data, which the
 // run would fall back to, stays untouched.
 TEST_F(CommandLineTest, HeadlessWithAnEmptyDataDirectoryVariableStartsClean) {

@@ -21,9 +21,15 @@ struct AudioClip {
     float Length() const { return static_cast<float>(samples.size()) / kSampleRate; }
 };
 
+// The mixer's groups: every source plays through one, and each group has its own volume, so
+// a player can turn the music down without the sounds of play, and the other way round.
+enum class MixerGroup : uint8_t { Effects, Music };
+inline constexpr int kMixerGroupCount = 2;
+
 class AudioSource : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
+    MixerGroup output = MixerGroup::Effects;
     float volume = 1;
     float pitch = 1;
     bool loop = false;

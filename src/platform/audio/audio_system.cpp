@@ -114,8 +114,7 @@ void AudioSystem::Update(Voice& voice, AudioSource& source) {
         return;
     }
     if (device_ != nullptr) {
-        alSourcef(voice.al, AL_GAIN,
-                  source.mute ? 0 : std::max(0.0f, source.volume * masterVolume));
+        alSourcef(voice.al, AL_GAIN, GainOf(source));
         alSourcef(voice.al, AL_PITCH, std::clamp(source.pitch, kMinPitch, kMaxPitch));
         alSourcei(voice.al, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     }
@@ -161,6 +160,17 @@ void AudioSystem::Advance(Voice& voice, AudioSource& source) {
     }
 }
 
+void AudioSystem::SetGroupVolume(MixerGroup group, float volume) {
+    groupVolumes_[static_cast<size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioSystem::GainOf(const AudioSource& source) const {
+    if (source.mute) {
+        return 0;
+    }
+    return std::max(0.0f, source.volume * masterVolume * GroupVolume(source.output));
+}
+
 unsigned AudioSystem::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     for (const Buffer& b : buffers_) {
         if (SameClip(b.clip, clip)) {
@@ -179,8 +189,7 @@ unsigned AudioSystem::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
 AudioSystem::VoiceState AudioSystem::StateOf(const AudioSource& source) const {
     if (const int slot = SlotOf(source); slot >= 0) {
         const Voice& v = voices_[slot];
-        VoiceState state{v.sounding, source.mute ? 0 : source.volume * masterVolume, source.pitch,
-                         source.loop};
+        VoiceState state{v.sounding, GainOf(source), source.pitch, source.loop};
         if (device_ != nullptr) {
             ALint playing = 0, looping = 0;
             alGetSourcei(v.al, AL_SOURCE_STATE, &playing);

@@ -6,16 +6,16 @@
 // ends when it would have, and nothing is heard.
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/ref.h"
 #include "platform/core/system.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-class AudioSource;
-struct AudioClip;
 class Engine;
 
 class AudioSystem : public System {
@@ -26,6 +26,9 @@ public:
 
     bool audible() const { return device_ != nullptr; }
     float masterVolume = 1;
+    // A source is heard at its own volume × the master volume × its group's volume (0 to 1).
+    void SetGroupVolume(MixerGroup group, float volume);
+    float GroupVolume(MixerGroup group) const { return groupVolumes_[static_cast<size_t>(group)]; }
     int voiceCount() const { return static_cast<int>(voices_.size()); }
 
     // What a source's voice is doing, read back from OpenAL when audible.
@@ -62,12 +65,14 @@ private:
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
     int SlotOf(const AudioSource& source) const; // -1: no voice yet
     int AddVoice(AudioSource& source);
+    float GainOf(const AudioSource& source) const;
 
     Engine& engine_;
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices_;
     std::vector<Buffer> buffers_;
     std::vector<unsigned> spareSources_;
+    std::array<float, kMixerGroupCount> groupVolumes_{1, 1};
 };
 
 } // namespace engine

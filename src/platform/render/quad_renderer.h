@@ -16,6 +16,7 @@ public:
     std::shared_ptr<Material> material = std::make_shared<Material>();
     Vec2 size{1, 1};
     int sortingOrder = 0;
+    int minimumQuality = 0; // drawn only from this quality level on (platform/render/quality.h)
 };
 
 } // namespace engine

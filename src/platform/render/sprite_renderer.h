@@ -16,6 +16,7 @@ public:
     std::shared_ptr<const Sprite> sprite;
     Color color{};
     int sortingOrder = 0;
+    int minimumQuality = 0; // drawn only from this quality level on (platform/render/quality.h)
     bool flipX = false;
 };
 

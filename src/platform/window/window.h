@@ -34,14 +34,19 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     void ToggleFullscreen();
+    // A window `lines` high and as wide as the landscape shape it opened with, made smaller to
+    // fit the desktop; a fullscreen window keeps the screen.
+    void SetHeight(int lines);
     bool fullscreen() const;
     std::string RendererName() const;
 
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    Window(SDL_Window* window, SDL_Renderer* renderer, float aspect)
+        : window_(window), renderer_(renderer), aspect_(aspect) {}
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    float aspect_; // width over height
 };
 
 } // namespace engine

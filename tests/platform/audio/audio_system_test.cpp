@@ -105,6 +105,31 @@ TEST_P(AudioSystemTest, AVoiceGoesWithItsObjectAndTheOthersKeepTheirs) {
     EXPECT_EQ(audio->voiceCount(), 3);
 }
 
+// The mixer's groups: a source is heard at its volume times its group's, and the other group
+// is left as it is; a group's volume stays between 0 and 1.
+TEST_P(AudioSystemTest, EachGroupOfTheMixerHasItsOwnVolume) {
+    if (GetParam() && !opened) {
+        GTEST_SKIP() << "no OpenAL device, not even the null one";
+    }
+    auto& music = h.engine.activeScene().CreateObject("Tune").AddComponent<AudioSource>();
+    music.clip = Clip(0.5f);
+    music.output = engine::MixerGroup::Music;
+    for (AudioSource* s : {source, &music}) {
+        s->loop = true;
+        s->volume = 0.8f;
+        s->Play();
+    }
+    audio->SetGroupVolume(engine::MixerGroup::Effects, 0.25f);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(audio->StateOf(*source).gain, 0.2f);
+    EXPECT_FLOAT_EQ(audio->StateOf(music).gain, 0.8f);
+    audio->SetGroupVolume(engine::MixerGroup::Music, 3);
+    audio->SetGroupVolume(engine::MixerGroup::Effects, -1);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(audio->StateOf(music).gain, 0.8f);
+    EXPECT_EQ(audio->StateOf(*source).gain, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(NullDeviceAndSilent, AudioSystemTest, ::testing::Bool());
 
 TEST(SilentAudio, AClipThatDoesNotLoopEndsWhenItWouldHave) {

@@ -6,6 +6,7 @@
 #include "platform/render/particle_styles.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/quad_renderer.h"
+#include "platform/render/quality.h"
 #include "platform/render/sprite_renderer.h"
 
 #include <algorithm>
@@ -40,6 +41,11 @@ void Renderer::OnDraw(float alpha) {
         return;
     }
     camera->aspect = static_cast<float>(width) / static_cast<float>(height);
+    if (quality_ != QualitySettings::Generation()) {
+        quality_ = QualitySettings::Generation();
+        pictures_.Clear(); // painted with the edges of the old level
+    }
+    painter_.SetSmoothEdges(QualitySettings::SmoothEdges());
     const DrawPose eye = PoseForDrawing(camera->gameObject(), alpha);
     const Vec2 shake = ShakeOffset();
     view_ = View::Of(*camera, {eye.position.x + shake.x, eye.position.y + shake.y, eye.z},
@@ -86,9 +92,13 @@ void Renderer::Collect(SceneObject& object) {
         }
         const int sequence = static_cast<int>(items_.size());
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(&c); sprite && sprite->sprite) {
-            items_.push_back({sprite->sortingOrder, sequence, Kind::Sprite, sprite});
+            if (QualitySettings::Draws(sprite->minimumQuality)) {
+                items_.push_back({sprite->sortingOrder, sequence, Kind::Sprite, sprite});
+            }
         } else if (auto* quad = dynamic_cast<QuadRenderer*>(&c); quad && quad->material) {
-            items_.push_back({quad->sortingOrder, sequence, Kind::Quad, quad});
+            if (QualitySettings::Draws(quad->minimumQuality)) {
+                items_.push_back({quad->sortingOrder, sequence, Kind::Quad, quad});
+            }
         } else if (auto* particles = dynamic_cast<ParticleSystem*>(&c);
                    particles && particles->particleCount() > 0) {
             items_.push_back({particles->sortingOrder, sequence, Kind::Particles, particles});

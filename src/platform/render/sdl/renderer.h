@@ -77,6 +77,7 @@ private:
     std::vector<Item> items_;
     int drawn_ = 0;
     int triangles_ = 0;
+    int quality_ = 0; // the quality level's generation the pictures were painted at
 };
 
 } // namespace engine
