@@ -84,6 +84,7 @@ int Run(const Options& options) {
     backends.Attach();
     engine.services().Provide(&settings);
     scenes::RegisterGameContent(engine);
+    backends.MakeSounds(engine.resources(), data.directory());
 
     if (options.headless) {
         SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock

@@ -7,6 +7,9 @@
 #include "platform/log/log.h"
 
 namespace app {
+namespace {
+constexpr const char* kSoundCacheName = "sounds.cache";
+}
 
 Backends::Backends(engine::Engine& engine, const Options& options)
     : engine_(engine), ui_(engine), bindings_(input_, ui_) {
@@ -78,6 +81,17 @@ void Backends::Attach() {
     services.Provide(&ui_);
     services.Provide(audio_.get());
     services.Provide(capture());
+}
+
+void Backends::MakeSounds(const engine::Resources& resources,
+                          const std::filesystem::path& dataDirectory) {
+    if (audio_ == nullptr || !audio_->audible()) {
+        return;
+    }
+    auto clips = resources.AllShared<engine::AudioClip>();
+    soundMaker_ = std::make_unique<engine::ClipMaker>(
+        std::vector<std::shared_ptr<const engine::AudioClip>>(clips.begin(), clips.end()),
+        dataDirectory / kSoundCacheName);
 }
 
 bool Backends::vsync() const {

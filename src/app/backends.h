@@ -5,6 +5,7 @@
 // pump, the world and UI renderers, screen captures and OpenAL sound.
 
 #include "platform/audio/audio_system.h"
+#include "platform/audio/clip_maker.h"
 #include "platform/device/screen_capture.h"
 #include "platform/input/control_bindings.h"
 #include "platform/input/input.h"
@@ -18,6 +19,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+namespace engine {
+class Resources;
+}
 
 namespace app {
 
@@ -35,6 +40,10 @@ public:
     bool OpenWindowed(const std::filesystem::path& dataDirectory, std::string& error);
     // Adds the systems to the engine in the order of one frame.
     void Attach();
+    // When sound is heard, makes the samples of every clip among the resources on a worker
+    // thread, from and into the sound cache of the data directory. Headless runs skip it:
+    // their sources keep time without samples.
+    void MakeSounds(const engine::Resources& resources, const std::filesystem::path& dataDirectory);
 
     engine::Input& input() { return input_; }
     engine::UiSystem& ui() { return ui_; }
@@ -54,6 +63,7 @@ private:
     std::unique_ptr<engine::CanvasRenderer> canvas_;
     std::unique_ptr<engine::Presenter> presenter_;
     std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::ClipMaker> soundMaker_; // first to stop
 };
 
 } // namespace app

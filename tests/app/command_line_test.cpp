@@ -70,6 +70,17 @@ TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean
     EXPECT_EQ(RunGame("--headless --script " + read).out, "Coins = 0\n");
 }
 
+TEST_F(CommandLineTest, AHeadlessRaceMakesNoSound) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("velmora-cli-silent-" + std::to_string(::getpid()));
+    files_.push_back(dir);
+    const RunResult r = RunGame("--headless --script " + WriteScript("wait 6\n"),
+                                "VELMORA_DATA_DIR=" + dir.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "sounds.cache"));
+}
+
 TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {
     EXPECT_EQ(RunGame("--headless --script " + WriteScript("jump around\n")).status, 2);
     EXPECT_EQ(RunGame("--headless --script /nonexistent/velmora.script").status, 2);

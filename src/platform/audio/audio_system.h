@@ -34,6 +34,7 @@ public:
         float gain = 0;
         float pitch = 1;
         bool looping = false;
+        float position = 0; // seconds into the clip
     };
     VoiceState StateOf(const AudioSource& source) const;
 
@@ -46,7 +47,8 @@ private:
         unsigned al = 0;
         int playCount = 0;
         bool sounding = false;
-        double position = 0; // seconds into the clip, when silent
+        bool heard = false;  // the clip is on the OpenAL source
+        double position = 0; // seconds into the clip, while not heard
         const AudioClip* clip = nullptr;
         bool seen = false;
     };
@@ -57,6 +59,7 @@ private:
 
     void Update(Voice& voice, AudioSource& source);
     void Start(Voice& voice, AudioSource& source);
+    void Hear(Voice& voice, const AudioSource& source);
     void Silence(Voice& voice);
     void Advance(Voice& voice, AudioSource& source);
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);

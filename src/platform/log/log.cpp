@@ -1,6 +1,7 @@
 #include "platform/log/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,9 @@ struct ListenerEntry {
     LogListener listener;
 };
 
+// Lines may come from worker threads too (the sound maker); a listener may log in turn.
 struct LogState {
+    std::recursive_mutex mutex;
     bool enabled = true;
     bool console = true;
     int nextId = 1;
@@ -26,6 +29,7 @@ LogState& State() {
 
 void Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    const std::lock_guard lock(state.mutex);
     if (!state.enabled) {
         return;
     }
@@ -50,23 +54,28 @@ void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
 void Log::SetEnabled(bool enabled) {
+    const std::lock_guard lock(State().mutex);
     State().enabled = enabled;
 }
 bool Log::IsEnabled() {
+    const std::lock_guard lock(State().mutex);
     return State().enabled;
 }
 void Log::SetConsole(bool on) {
+    const std::lock_guard lock(State().mutex);
     State().console = on;
 }
 
 int Log::AddListener(LogListener listener) {
     LogState& state = State();
+    const std::lock_guard lock(state.mutex);
     const int id = state.nextId++;
     state.listeners.push_back({id, std::move(listener)});
     return id;
 }
 
 void Log::RemoveListener(int id) {
+    const std::lock_guard lock(State().mutex);
     std::erase_if(State().listeners, [id](const ListenerEntry& e) { return e.id == id; });
 }
 

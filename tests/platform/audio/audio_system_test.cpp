@@ -105,6 +105,49 @@ TEST_P(AudioSystemTest, AVoiceGoesWithItsObjectAndTheOthersKeepTheirs) {
     EXPECT_EQ(audio->voiceCount(), 3);
 }
 
+// Samples that come after the clip, from a recipe run only when the test delivers them.
+std::shared_ptr<engine::AudioClip> LateClip(float seconds) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "Music";
+    const auto frames = static_cast<size_t>(seconds * engine::AudioClip::kSampleRate);
+    clip->late = std::make_shared<engine::LateSamples>(
+        frames, 1, [frames] { return std::vector<int16_t>(frames, 1000); });
+    return clip;
+}
+
+TEST_P(AudioSystemTest, ALateClipKeepsTimeUntilItsSamplesComeThenIsHeardFromThere) {
+    if (GetParam() && !opened) {
+        GTEST_SKIP() << "no OpenAL device, not even the null one";
+    }
+    const auto clip = LateClip(2);
+    source->clip = clip;
+    source->Play();
+    h.RunRealSeconds(0.5);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(audio->StateOf(*source).sounding && GetParam()) << "nothing to hear yet";
+    EXPECT_NEAR(audio->StateOf(*source).position, 0.5f, 0.02f);
+    ASSERT_TRUE(clip->late->Deliver(clip->late->Make()));
+    h.Frames(1);
+    const AudioSystem::VoiceState state = audio->StateOf(*source);
+    EXPECT_TRUE(state.sounding);
+    EXPECT_NEAR(state.position, 0.52f, 0.05f) << "heard from where the silent clock got to";
+}
+
+TEST(SilentAudio, ALateClipThatNeverComesEndsWhenItWouldHave) {
+    testing_support::HeadlessEngine h;
+    AudioSystem audio(h.engine, nullptr);
+    h.engine.AddSystem(audio);
+    auto& source = h.engine.activeScene().CreateObject("Coin").AddComponent<AudioSource>();
+    source.clip = LateClip(0.5f);
+    source.Play();
+    h.Frames(29);
+    EXPECT_TRUE(source.isPlaying());
+    h.Frames(2);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.clip->Ready(), nullptr) << "no samples were made";
+    h.engine.RemoveSystem(audio);
+}
+
 INSTANTIATE_TEST_SUITE_P(NullDeviceAndSilent, AudioSystemTest, ::testing::Bool());
 
 TEST(SilentAudio, AClipThatDoesNotLoopEndsWhenItWouldHave) {
