@@ -6,6 +6,8 @@
 #include "platform/device/vibration.h"
 #include "platform/log/log.h"
 
+#include <future>
+
 namespace app {
 namespace {
 constexpr const char* kSoundCacheName = "sounds.cache";
@@ -47,12 +49,15 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
     renderer_ = std::make_unique<engine::Renderer>(engine_, sdl);
     canvas_ = std::make_unique<engine::CanvasRenderer>(ui_, sdl);
     presenter_ = std::make_unique<engine::Presenter>(*window_, capture_);
-    std::string audioError;
-    auto device = engine::AudioDevice::Open(audioError);
-    if (device == nullptr) {
-        engine::Log::Info("No sound: " + audioError + "; the game runs silent.");
-    }
-    audio_ = std::make_unique<engine::AudioSystem>(engine_, std::move(device));
+    audio_ = std::make_unique<engine::AudioSystem>(
+        engine_, std::async(std::launch::async, [] {
+            std::string error;
+            auto device = engine::AudioDevice::Open(error);
+            if (device == nullptr) {
+                engine::Log::Info("No sound: " + error + "; the game runs silent.");
+            }
+            return device;
+        }));
     engine::SetVibrationHandler([this] {
         pump_->controllers().Rumble();
         renderer_->Shake();
@@ -85,7 +90,7 @@ void Backends::Attach() {
 
 void Backends::MakeSounds(const engine::Resources& resources,
                           const std::filesystem::path& dataDirectory) {
-    if (audio_ == nullptr || !audio_->audible()) {
+    if (window_ == nullptr) {
         return;
     }
     auto clips = resources.AllShared<engine::AudioClip>();

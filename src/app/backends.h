@@ -35,14 +35,14 @@ public:
     Backends(const Backends&) = delete;
     Backends& operator=(const Backends&) = delete;
 
-    // Opens the window and the sound device (windowed runs); false with `error` when no
-    // window opens.
+    // Opens the window and starts opening the sound device (windowed runs); false with
+    // `error` when no window opens.
     bool OpenWindowed(const std::filesystem::path& dataDirectory, std::string& error);
     // Adds the systems to the engine in the order of one frame.
     void Attach();
-    // When sound is heard, makes the samples of every clip among the resources on a worker
-    // thread, from and into the sound cache of the data directory. Headless runs skip it:
-    // their sources keep time without samples.
+    // Windowed, makes the samples of every clip among the resources on a worker thread, from
+    // and into the sound cache of the data directory. Headless runs make none: their sources
+    // keep time without samples.
     void MakeSounds(const engine::Resources& resources, const std::filesystem::path& dataDirectory);
 
     engine::Input& input() { return input_; }

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +27,11 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
     voices_.reserve(kVoicesAhead);
 }
 
+AudioSystem::AudioSystem(Engine& engine, std::future<std::unique_ptr<AudioDevice>> opening)
+    : AudioSystem(engine, nullptr) {
+    opening_ = std::move(opening);
+}
+
 AudioSystem::~AudioSystem() {
     if (device_ == nullptr) {
         return;
@@ -41,7 +47,22 @@ AudioSystem::~AudioSystem() {
     }
 }
 
+void AudioSystem::AdoptOpenedDevice() {
+    if (!opening_.valid() ||
+        opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    device_ = opening_.get();
+    if (device_ == nullptr) {
+        return;
+    }
+    for (Voice& v : voices_) {
+        alGenSources(1, &v.al);
+    }
+}
+
 void AudioSystem::Sync() {
+    AdoptOpenedDevice();
     for (Voice& v : voices_) {
         v.seen = false;
     }

@@ -3,12 +3,15 @@
 // Plays what the audio sources of the active objects ask for: every frame each source's
 // clip, volume, pitch, loop, mute and play state reach an OpenAL voice. Without a device
 // (headless, or none opens) the system keeps time instead, so a clip that does not loop still
-// ends when it would have, and nothing is heard.
+// ends when it would have, and nothing is heard. The device may come a little after the
+// system (OpenAL takes a while to start): until then the sources keep time the same way,
+// and are heard from where they got to once it is there.
 
 #include "platform/audio/audio_device.h"
 #include "platform/core/ref.h"
 #include "platform/core/system.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -22,6 +25,8 @@ class AudioSystem : public System {
 public:
     // `device` none: silent.
     AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
+    // The device being opened on another thread; none when it does not open.
+    AudioSystem(Engine& engine, std::future<std::unique_ptr<AudioDevice>> opening);
     ~AudioSystem() override;
 
     bool audible() const { return device_ != nullptr; }
@@ -65,9 +70,11 @@ private:
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
     int SlotOf(const AudioSource& source) const; // -1: no voice yet
     int AddVoice(AudioSource& source);
+    void AdoptOpenedDevice();
 
     Engine& engine_;
     std::unique_ptr<AudioDevice> device_;
+    std::future<std::unique_ptr<AudioDevice>> opening_;
     std::vector<Voice> voices_;
     std::vector<Buffer> buffers_;
     std::vector<unsigned> spareSources_;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -131,6 +133,53 @@ TEST_P(AudioSystemTest, ALateClipKeepsTimeUntilItsSamplesComeThenIsHeardFromTher
     const AudioSystem::VoiceState state = audio->StateOf(*source);
     EXPECT_TRUE(state.sounding);
     EXPECT_NEAR(state.position, 0.52f, 0.05f) << "heard from where the silent clock got to";
+}
+
+// The device opens on another thread while the game runs on: the music started before it is
+// there keeps its place, and is heard from that place.
+TEST(LateDevice, SourcesKeepTimeUntilTheDeviceOpensThenAreHeardFromThere) {
+    std::string error;
+    auto device = engine::AudioDevice::Open(error);
+    if (device == nullptr) {
+        GTEST_SKIP() << "no OpenAL device, not even the null one";
+    }
+    testing_support::HeadlessEngine h;
+    std::promise<std::unique_ptr<engine::AudioDevice>> opening;
+    AudioSystem audio(h.engine, opening.get_future());
+    h.engine.AddSystem(audio);
+    auto& music = h.engine.activeScene().CreateObject("Music").AddComponent<AudioSource>();
+    music.clip = Clip(2);
+    music.loop = true;
+    music.Play();
+    h.RunRealSeconds(0.5);
+    EXPECT_FALSE(audio.audible());
+    EXPECT_TRUE(audio.StateOf(music).sounding) << "keeping time";
+    opening.set_value(std::move(device));
+    h.Frames(1);
+    EXPECT_TRUE(audio.audible());
+    const AudioSystem::VoiceState state = audio.StateOf(music);
+    EXPECT_TRUE(state.sounding);
+    EXPECT_TRUE(state.looping);
+    EXPECT_NEAR(state.position, 0.52f, 0.05f);
+    h.engine.RemoveSystem(audio);
+}
+
+TEST(LateDevice, NoDeviceAtAllLeavesTheGameSilentAndOnTime) {
+    testing_support::HeadlessEngine h;
+    std::promise<std::unique_ptr<engine::AudioDevice>> opening;
+    AudioSystem audio(h.engine, opening.get_future());
+    h.engine.AddSystem(audio);
+    auto& coin = h.engine.activeScene().CreateObject("Coin").AddComponent<AudioSource>();
+    coin.clip = Clip(0.5f);
+    coin.Play();
+    h.Frames(10);
+    opening.set_value(nullptr);
+    h.Frames(19);
+    EXPECT_TRUE(coin.isPlaying());
+    h.Frames(2);
+    EXPECT_FALSE(coin.isPlaying());
+    EXPECT_FALSE(audio.audible());
+    h.engine.RemoveSystem(audio);
 }
 
 TEST(SilentAudio, ALateClipThatNeverComesEndsWhenItWouldHave) {
