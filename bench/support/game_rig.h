@@ -9,11 +9,11 @@
 #include "race/random_index.h"
 #include "scenes/game_content.h"
 #include "scenes/race/track_table.h"
+#include "state/controls.h"
 #include "state/keys.h"
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
-#include "platform/input/control_bindings.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time/clock.h"
@@ -34,8 +34,7 @@ constexpr int kRaceFrameLimit = 60 * 300; // far beyond the slowest win
 
 class GameRig {
 public:
-    GameRig() : bindings_(input, ui) {
-        bindings_.BindDefaults();
+    GameRig() : bindings_(input, ui, controls::Bindings()) {
         for (engine::System* system : Systems()) {
             engine.AddSystem(*system);
         }

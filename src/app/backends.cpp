@@ -1,8 +1,11 @@
 #include "app/backends.h"
 
+#include "app/engine_defs.h"
 #include "app/options.h"
+#include "state/controls.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/open_link.h"
 #include "platform/device/vibration.h"
 #include "platform/log/log.h"
 
@@ -14,15 +17,22 @@ constexpr const char* kSoundCacheName = "sounds.cache";
 }
 
 Backends::Backends(engine::Engine& engine, const Options& options)
-    : engine_(engine), ui_(engine), bindings_(input_, ui_) {
-    bindings_.BindDefaults();
+    : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()) {
     bindings_.keyboardAxis = options.keyboardAxis;
 }
 
 Backends::~Backends() {
     if (window_) {
         engine::SetVibrationHandler(nullptr);
+        engine::SetLinkOpener(nullptr);
     }
+    // The scene closes after these are gone: its components must not find them.
+    engine::Services& services = engine_.services();
+    services.Provide<engine::Input>(nullptr);
+    services.Provide<engine::UiSystem>(nullptr);
+    services.Provide<engine::ControlBindings>(nullptr);
+    services.Provide<engine::AudioSystem>(nullptr);
+    services.Provide<engine::ScreenCapture>(nullptr);
     for (engine::System* system :
          {static_cast<engine::System*>(pump_.get()), static_cast<engine::System*>(&input_),
           static_cast<engine::System*>(&bindings_), static_cast<engine::System*>(&ui_),
@@ -36,13 +46,13 @@ Backends::~Backends() {
 }
 
 bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::string& error) {
-    window_ = engine::Window::Open({}, error);
+    window_ = engine::Window::Open(GameWindow(), error);
     if (window_ == nullptr) {
         return false;
     }
     SDL_Renderer* sdl = window_->renderer();
     pump_ = std::make_unique<engine::EventPump>(engine::EventTargets{
-        engine_, *window_, input_, ui_, bindings_, capture_, dataDirectory, [this] {
+        engine_, *window_, input_, ui_, bindings_, capture_, GameCaptures(dataDirectory), [this] {
             renderer_->DropTextures();
             canvas_->DropTextures();
         }});
@@ -62,6 +72,7 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
         pump_->controllers().Rumble();
         renderer_->Shake();
     });
+    engine::SetLinkOpener(engine::OpenInBrowser);
     return true;
 }
 
@@ -84,6 +95,7 @@ void Backends::Attach() {
     engine::Services& services = engine_.services();
     services.Provide(&input_);
     services.Provide(&ui_);
+    services.Provide(&bindings_);
     services.Provide(audio_.get());
     services.Provide(capture());
 }

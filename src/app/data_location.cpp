@@ -1,22 +1,24 @@
 #include "app/data_location.h"
 
+#include "app/engine_defs.h"
+
 #include "platform/device/data_directory.h"
 #include "platform/device/temp_directory.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace app {
 
 DataLocation::DataLocation(bool headless) {
-    if (!headless || std::getenv("VELMORA_DATA_DIR") != nullptr) {
-        directory_ = engine::PersistentDataDirectory();
+    const engine::DataDirectoryDef def = GameDataDirectory();
+    if (!headless || engine::DataDirectoryOverride(def)) {
+        directory_ = engine::PersistentDataDirectory(def);
         return;
     }
     directory_ = engine::MakeTempDirectory("velmora-headless");
     temporary_ = !directory_.empty();
     if (!temporary_) {
-        directory_ = engine::PersistentDataDirectory();
+        directory_ = engine::PersistentDataDirectory(def);
     }
 }
 

@@ -5,8 +5,8 @@
 namespace app {
 
 // Where the settings store lives for this run: the persistent data directory, except in
-// headless mode without VELMORA_DATA_DIR, where a fresh temporary directory is used and
-// removed at the end, so test runs never touch a player's progress.
+// headless mode without VELMORA_DATA_DIR (or with it empty), where a fresh temporary directory
+// is used and removed at the end, so test runs never touch a player's progress.
 class DataLocation {
 public:
     explicit DataLocation(bool headless);

@@ -1,9 +1,9 @@
 #include "race/autopilot.h"
 
 #include "race/start_point.h"
+#include "state/controls.h"
 
 #include "platform/core/engine.h"
-#include "platform/input/control_bindings.h"
 #include "platform/ui/ui_system.h"
 
 #include <cmath>
@@ -41,7 +41,7 @@ void Autopilot::HoldGas() {
         return;
     }
     ui_.ReleaseVirtual(kGasPointer);
-    ui_.PressNamed(kGasPointer, engine::kGasControl);
+    ui_.PressNamed(kGasPointer, controls::Gas);
 }
 
 void Autopilot::WatchForStuck() {
@@ -59,7 +59,7 @@ void Autopilot::WatchForStuck() {
 }
 
 void Autopilot::TapJump() {
-    if (ui_.PressNamed(kJumpPointer, engine::kJumpControl)) {
+    if (ui_.PressNamed(kJumpPointer, controls::Jump)) {
         jumpHeld_ = true;
         ++jumpsTapped_;
     }

@@ -44,6 +44,12 @@ protected:
         files_.push_back(path);
         return path.string();
     }
+    // A folder of this name under the system's temporary one, removed at the end.
+    std::filesystem::path Folder(const std::string& name) {
+        files_.push_back(std::filesystem::temp_directory_path() /
+                         (name + "-" + std::to_string(::getpid())));
+        return files_.back();
+    }
     ~CommandLineTest() override {
         for (const auto& f : files_) {
             std::filesystem::remove_all(f);
@@ -59,9 +65,7 @@ TEST_F(CommandLineTest, HeadlessScriptOpensOnTheStartupSceneAndExitsZero) {
 }
 
 TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("velmora-cli-data-" + std::to_string(::getpid()));
-    files_.push_back(dir);
+    const auto dir = Folder("velmora-cli-data");
     const std::string inDir = "VELMORA_DATA_DIR=" + dir.string();
     const std::string write = WriteScript("set pref Coins int 1200\n");
     ASSERT_EQ(RunGame("--headless --script " + write, inDir).status, 0);
@@ -71,14 +75,22 @@ TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean
 }
 
 TEST_F(CommandLineTest, AHeadlessRaceMakesNoSound) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("velmora-cli-silent-" + std::to_string(::getpid()));
-    files_.push_back(dir);
+    const auto dir = Folder("velmora-cli-silent");
     const RunResult r = RunGame("--headless --script " + WriteScript("wait 6\n"),
                                 "VELMORA_DATA_DIR=" + dir.string());
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
     EXPECT_FALSE(std::filesystem::exists(dir / "sounds.cache"));
+}
+
+// Set but empty is unset, as everywhere the variable is read: the player's own data, which the
+// run would fall back to, stays untouched.
+TEST_F(CommandLineTest, HeadlessWithAnEmptyDataDirectoryVariableStartsClean) {
+    const auto home = Folder("velmora-cli-home");
+    const std::string environment = "VELMORA_DATA_DIR= XDG_DATA_HOME= HOME=" + home.string();
+    const std::string write = WriteScript("set pref Coins int 1200\n");
+    ASSERT_EQ(RunGame("--headless --script " + write, environment).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(home / ".local" / "share" / "velmora-racing"));
 }
 
 TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {

@@ -50,6 +50,10 @@ TEST_F(UnlockNextLevelTest, RecordsProgressByTrackAndLevel) {
         {"newest level of track 1", 1, 0, 0, 1, 1, true, {}, "nextbtnplayer"},
         {"last level of track 1", 1, 7, 7, 7, 7, false, 2, "nextbtn"},
         {"no track chosen", 0, 3, 3, 3, 3, true, {}, {}},
+        // A level chosen beyond the track's progress moves neither the progress nor the choice.
+        {"a level ahead of the unlocked one", 1, 2, 5, 2, 5, true, {}, {}},
+        {"the level just past the unlocked one", 4, 2, 3, 2, 3, true, {}, {}},
+        {"the last level, ahead of the unlocked one", 2, 2, 7, 2, 7, false, 3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

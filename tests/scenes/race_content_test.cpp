@@ -8,8 +8,8 @@
 #include "scenes/levels/level_table.h"
 #include "scenes/levels/level_templates.h"
 #include "scenes/race/track_table.h"
+#include "state/controls.h"
 
-#include "platform/input/control_bindings.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -82,8 +82,8 @@ TEST_F(RaceContentTest, TheGroundIsPaintedInTheTracksTheme) {
 
 TEST_F(RaceContentTest, TheControlsShowWhenTheRaceOpens) {
     Open("Track1");
-    EXPECT_FALSE(Find(std::string(engine::kGasControl)));
-    EXPECT_TRUE(Find(std::string(engine::kPauseControl)));
+    EXPECT_FALSE(Find(std::string(controls::Gas)));
+    EXPECT_TRUE(Find(std::string(controls::Pause)));
     EXPECT_TRUE(Find("Level Captions"));
     ASSERT_TRUE(RunUntil([] { return StartPoint::instance->isRace; }));
     for (const char* control : {"Gas", "Brake", "Jump", "Horn", "Horn1", "Horn2"}) {
@@ -100,7 +100,7 @@ TEST_F(RaceContentTest, APresentAccessPointIsAskedWhereTheRaceCallsIt) {
     Open("Track1");
     EXPECT_TRUE(point.bannerShown) << "the banner is asked for when the level is created";
     h.RunRealSeconds(4);
-    ASSERT_TRUE(Tap(std::string(engine::kPauseControl)));
+    ASSERT_TRUE(Tap(std::string(controls::Pause)));
     EXPECT_EQ(caller.interstitialRequests, 1);
     ASSERT_TRUE(Tap("Resume"));
     BubbleLoad::instance->GameManager->youWinMenu->SetActive(true);

@@ -3,8 +3,7 @@
 #include "race/start_sound_controller.h"
 #include "scenes/race/countdown.h"
 #include "scenes/race/track_table.h"
-
-#include "platform/input/control_bindings.h"
+#include "state/controls.h"
 
 #include <vector>
 
@@ -44,7 +43,7 @@ TEST_F(RaceCountdownTest, StepsFollowTheTimetable) {
     EXPECT_TRUE(countdown.beepSoundEnd->isPlaying());
     EXPECT_TRUE(countdown.Go->enabled());
     EXPECT_TRUE(StartPoint::instance->isRace);
-    EXPECT_TRUE(Find(std::string(engine::kGasControl)));
+    EXPECT_TRUE(Find(std::string(controls::Gas)));
     h.RunRealSeconds(1.1);
     EXPECT_FALSE(countdown.fireParticle->emission().enabled) << "each burst lasts 1 s";
     h.RunRealSeconds(5);
@@ -53,7 +52,7 @@ TEST_F(RaceCountdownTest, StepsFollowTheTimetable) {
 
 TEST_F(RaceCountdownTest, APauseHoldsTheCountdown) {
     StartSound_Controller& countdown = *StartSound_Controller::instance;
-    ASSERT_TRUE(Tap(std::string(engine::kPauseControl)));
+    ASSERT_TRUE(Tap(std::string(controls::Pause)));
     h.RunRealSeconds(6);
     EXPECT_EQ(countdown.soundId, 0);
     ASSERT_TRUE(Tap("Resume"));

@@ -4,8 +4,7 @@
 #include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
-
-#include "platform/input/control_bindings.h"
+#include "state/controls.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ protected:
 
 TEST_F(RacePauseTest, PauseFreezesGameTimeAndPhysicsUntilResume) {
     ASSERT_FALSE(AssignAdIds_QV::instance) << "a race runs with no ad access point";
-    ASSERT_TRUE(Tap(std::string(engine::kPauseControl)));
+    ASSERT_TRUE(Tap(std::string(controls::Pause)));
     const double frozenAt = h.engine.time().time;
     const engine::Vec3 carAt = CarAt();
     h.RunRealSeconds(2);
@@ -40,7 +39,7 @@ TEST_F(RacePauseTest, PauseFreezesGameTimeAndPhysicsUntilResume) {
 
 TEST_F(RacePauseTest, RetryReloadsTheSameRaceFresh) {
     const StartPoint* before = StartPoint::instance.get();
-    ASSERT_TRUE(Tap(std::string(engine::kPauseControl)));
+    ASSERT_TRUE(Tap(std::string(controls::Pause)));
     ASSERT_TRUE(Tap("Retry"));
     ASSERT_TRUE(
         RunUntil([&] { return StartPoint::instance && StartPoint::instance.get() != before; }));
@@ -51,7 +50,7 @@ TEST_F(RacePauseTest, RetryReloadsTheSameRaceFresh) {
 }
 
 TEST_F(RacePauseTest, ExitLoadsTheMainPageAtNormalSpeed) {
-    ASSERT_TRUE(Tap(std::string(engine::kPauseControl)));
+    ASSERT_TRUE(Tap(std::string(controls::Pause)));
     ASSERT_TRUE(Tap("Exit"));
     ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Main_Page"; }));
     EXPECT_EQ(h.engine.time().timeScale, 1);

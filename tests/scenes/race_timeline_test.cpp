@@ -8,8 +8,8 @@
 #include "scenes/levels/level_table.h"
 #include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
+#include "state/controls.h"
 
-#include "platform/input/control_bindings.h"
 #include "platform/physics/layers.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -127,7 +127,7 @@ TEST_F(RaceTimelineTest, AWholeRaceFollowsTheTimetable) {
         EXPECT_FALSE(c->wheelParticle->gameObject().activeSelf());
     }
     EXPECT_EQ(Store().GetInt(keys::Ad, 0), 1);
-    EXPECT_FALSE(Find(std::string(engine::kGasControl))) << "controls hidden at the finish";
+    EXPECT_FALSE(Find(std::string(controls::Gas))) << "controls hidden at the finish";
 
     engine::SceneObject* panel =
         h.engine.FindAny([](engine::SceneObject& o) { return o.name == scenes::kWinPanelName; });

@@ -7,11 +7,11 @@
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
-#include "platform/device/png_file.h"
 #include "platform/ui/button.h"
 #include "platform/window/window.h"
 
 #include "support/headless.h"
+#include "window_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -71,12 +72,7 @@ protected:
         SDL_PushEvent(&event);
     }
     engine::RgbImage Capture(const std::string& name) {
-        const fs::path path = folder / name;
-        backends->capture()->Request(path);
-        h.Frames(1);
-        auto image = engine::ReadPng(path);
-        EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(engine::RgbImage{});
+        return CaptureFrame(*backends, h, folder / name);
     }
     float CarX() { return h.engine.Find("Demo Car")->Position().x; }
     engine::Button& Control(const char* name) {
@@ -141,6 +137,27 @@ TEST_P(SandboxWindowTest, LosingFocusPausesLikeThePauseButton) {
     const float x = CarX();
     h.RunRealSeconds(1);
     EXPECT_EQ(CarX(), x);
+}
+
+TEST_P(SandboxWindowTest, F12SavesACaptureInTheGamesFolderOfItsTitledWindow) {
+    EXPECT_STREQ(SDL_GetWindowTitle(backends->window()->handle()), "Velmora Racing");
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F12;
+    event.key.windowID = SDL_GetWindowID(backends->window()->handle());
+    SDL_PushEvent(&event);
+    h.Frames(2);
+    ASSERT_TRUE(fs::is_directory(folder / "Velmora"));
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(folder / "Velmora")) {
+        saved.push_back(entry.path());
+    }
+    ASSERT_EQ(saved.size(), 1u);
+    const std::string name = saved[0].filename().string();
+    EXPECT_TRUE(name.starts_with("TempImages") && name.ends_with(".png")) << name;
+    const auto image = engine::ReadPng(saved[0]);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 1280);
 }
 
 // Fraction of the pixels of `small` that look like the same place in `big`, `ratio` times its

@@ -13,7 +13,7 @@ namespace {
 // OpenAL wants a pitch above zero.
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8;
-// Room for the sources of a busy race, so a new sound mid-race does not grow the list.
+// Room for the sources of a busy scene, so a new sound mid-game does not grow the list.
 constexpr size_t kVoicesAhead = 128;
 
 bool SameClip(const std::weak_ptr<const AudioClip>& a, const std::shared_ptr<const AudioClip>& b) {

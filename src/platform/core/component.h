@@ -4,7 +4,8 @@
 // of one frame:
 //   Awake      when created (for objects built inactive: when first active in the hierarchy)
 //   OnEnable   whenever it becomes enabled and its object active in the hierarchy
-//   Start      once, at the beginning of the first frame after it was enabled
+//   Start      once, at the beginning of the first frame after it was enabled; never for a
+//              component whose destruction (or its object's) was asked for before then
 //   FixedUpdate every physics step; Update every frame; LateUpdate after all Updates
 //   OnDisable  whenever it stops being enabled and active
 //   OnDestroy  when it is destroyed, at the end of the frame that asked for it

@@ -16,6 +16,16 @@ template <class Fn> void ForEachObjectInTree(SceneObject& object, const Fn& fn) 
     }
 }
 
+// An object is doomed from the moment it or one of its parents is marked for destruction.
+bool IsDoomed(const SceneObject& object) {
+    for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o->IsDestroyRequested()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class Fn> void ForEachComponentInTree(SceneObject& object, const Fn& fn) {
     ForEachObjectInTree(object, [&fn](SceneObject& o) {
         for (int i = 0; i < o.ComponentCount(); ++i) {
@@ -75,7 +85,8 @@ void Engine::AdvanceTime(double realDeltaSeconds) {
 }
 
 void Engine::RunStarts() {
-    // Components enabled by a Start wait for the next frame.
+    // Components enabled by a Start wait for the next frame; those an earlier Start destroyed
+    // never start.
     const size_t count = pendingStarts_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = pendingStarts_[i];
@@ -83,7 +94,7 @@ void Engine::RunStarts() {
             continue;
         }
         c->pendingStart_ = false;
-        if (c->enabledCalled_ && !c->destroyRequested_) {
+        if (c->enabledCalled_ && !c->destroyRequested_ && !IsDoomed(c->gameObject())) {
             c->started_ = true;
             c->Start();
         }

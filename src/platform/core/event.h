@@ -1,6 +1,7 @@
 #pragma once
 
-// A list of listeners called in the order they were added (a button's click, a pedal's press).
+// A list of listeners called in the order they were added (a button's click, a held control's
+// press).
 
 #include <functional>
 #include <utility>

@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAppFolder = "velmora-racing";
-
 // An empty variable counts as unset, as the XDG rules say.
 const char* Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -30,22 +28,27 @@ fs::path HomeDirectory() {
     return entry != nullptr && entry->pw_dir != nullptr ? fs::path(entry->pw_dir) : fs::path(".");
 }
 
-fs::path Resolve() {
-    if (const char* dir = Variable("VELMORA_DATA_DIR")) {
-        return dir;
+fs::path Resolve(const DataDirectoryDef& def) {
+    if (auto dir = DataDirectoryOverride(def)) {
+        return *dir;
     }
     // A relative XDG_DATA_HOME is invalid and must be ignored.
     if (const char* xdg = Variable("XDG_DATA_HOME");
         xdg != nullptr && fs::path(xdg).is_absolute()) {
-        return fs::path(xdg) / kAppFolder;
+        return fs::path(xdg) / def.folder;
     }
-    return HomeDirectory() / ".local" / "share" / kAppFolder;
+    return HomeDirectory() / ".local" / "share" / def.folder;
 }
 
 } // namespace
 
-fs::path PersistentDataDirectory() {
-    const fs::path dir = Resolve();
+std::optional<fs::path> DataDirectoryOverride(const DataDirectoryDef& def) {
+    const char* dir = def.variable.empty() ? nullptr : Variable(def.variable.c_str());
+    return dir != nullptr ? std::optional<fs::path>(dir) : std::nullopt;
+}
+
+fs::path PersistentDataDirectory(const DataDirectoryDef& def) {
+    const fs::path dir = Resolve(def);
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) {

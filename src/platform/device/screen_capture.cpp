@@ -28,17 +28,16 @@ bool SaveScreenPng(SDL_Renderer* renderer, const std::filesystem::path& path, st
     return WritePng(path, image, error);
 }
 
-std::filesystem::path CaptureFilePath(const std::filesystem::path& dataDirectory,
+std::filesystem::path CaptureFilePath(const CaptureDef& def,
                                       std::chrono::system_clock::time_point when) {
-    const std::filesystem::path folder = dataDirectory / "Velmora";
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::create_directories(def.folder, ignored);
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&seconds, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H-%M-%S", &local);
-    return folder / (std::string("TempImages") + stamp + ".png");
+    return def.folder / (def.filePrefix + stamp + ".png");
 }
 
 void ScreenCapture::Request(std::filesystem::path path) {

@@ -20,8 +20,13 @@ RgbImage ReadScreenPixels(SDL_Renderer* renderer);
 // Reads the screen now and writes it; false, with the reason in `error`, on failure.
 bool SaveScreenPng(SDL_Renderer* renderer, const std::filesystem::path& path, std::string& error);
 
-// "<data dir>/Velmora/TempImages<date and time>.png", the folder created when missing.
-std::filesystem::path CaptureFilePath(const std::filesystem::path& dataDirectory,
+// Where a game's screen captures go: "<folder>/<filePrefix><date and time>.png".
+struct CaptureDef {
+    std::filesystem::path folder; // created when missing
+    std::string filePrefix = "Capture";
+};
+
+std::filesystem::path CaptureFilePath(const CaptureDef& def,
                                       std::chrono::system_clock::time_point when);
 
 class ScreenCapture {

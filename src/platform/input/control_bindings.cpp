@@ -5,13 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(Key::Count);
 // Virtual pointers sit far below any real finger or mouse id.
 constexpr PointerId kVirtualPointerBase = -1000000;
-
-int PadSource(PadInput pad) {
-    return kKeyCount + static_cast<int>(pad);
-}
 
 } // namespace
 
@@ -19,34 +14,14 @@ PointerId ControlBindings::PointerFor(int source) {
     return kVirtualPointerBase - source;
 }
 
-void ControlBindings::BindKey(Key key, std::string_view control) {
-    bindings_.push_back({static_cast<int>(key), std::string(control)});
-}
-
-void ControlBindings::BindPad(PadInput pad, std::string_view control) {
-    bindings_.push_back({PadSource(pad), std::string(control)});
-}
-
-void ControlBindings::BindDefaults() {
-    BindKey(Key::Right, kGasControl);
-    BindKey(Key::D, kGasControl);
-    BindKey(Key::Left, kBrakeControl);
-    BindKey(Key::A, kBrakeControl);
-    BindKey(Key::Space, kJumpControl);
-    BindKey(Key::Escape, kPauseControl);
-    BindPad(PadInput::RightTrigger, kGasControl);
-    BindPad(PadInput::LeftTrigger, kBrakeControl);
-    BindPad(PadInput::A, kJumpControl);
-    BindPad(PadInput::Start, kPauseControl);
-}
-
-std::string_view ControlBindings::ControlForKey(Key key) const {
-    for (const Binding& b : bindings_) {
-        if (b.source == static_cast<int>(key)) {
-            return b.control;
-        }
+ControlBindings::ControlBindings(Input& input, UiSystem& ui, const ControlDef& def)
+    : input_(input), ui_(ui), focusLossControl_(def.focusLossControl) {
+    for (const KeyBinding& b : def.keys) {
+        bindings_.push_back({static_cast<int>(b.key), b.control});
     }
-    return {};
+    for (const PadBinding& b : def.pads) {
+        bindings_.push_back({PadSource(b.pad), b.control});
+    }
 }
 
 void ControlBindings::Hold(int source, bool down) {
@@ -55,7 +30,9 @@ void ControlBindings::Hold(int source, bool down) {
             continue;
         }
         if (down) {
-            ui_.PressNamed(PointerFor(source), b.control);
+            if (ui_.PressNamed(PointerFor(source), b.control)) {
+                pressedControlPending_.set(static_cast<size_t>(source));
+            }
         } else {
             ui_.ReleaseVirtual(PointerFor(source));
         }
@@ -78,9 +55,16 @@ void ControlBindings::OnFrameBegin() {
         const bool left = input_.GetKey(Key::Left) || input_.GetKey(Key::A);
         input_.SetAxis(kHorizontalAxis, static_cast<float>(right) - static_cast<float>(left));
     }
+    pressedControl_ = pressedControlPending_;
+    pressedControlPending_.reset();
 }
 
 void ControlBindings::PadChanged(PadInput pad, bool down) {
+    if (down) {
+        input_.PressPad(pad);
+    } else {
+        input_.ReleasePad(pad);
+    }
     Hold(PadSource(pad), down);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/pointer_router.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,24 +18,36 @@ namespace engine {
 
 class UiSystem;
 
-// The names the game's on-screen controls carry.
-inline constexpr std::string_view kGasControl = "Gas";
-inline constexpr std::string_view kBrakeControl = "Brake";
-inline constexpr std::string_view kJumpControl = "Jump";
-inline constexpr std::string_view kPauseControl = "Pause";
+struct KeyBinding {
+    Key key;
+    std::string control;
+};
 
-enum class PadInput { A, Start, LeftTrigger, RightTrigger, Count };
+struct PadBinding {
+    PadInput pad;
+    std::string control;
+};
+
+// Which keys and pad inputs press which of the game's controls, named as their scene objects.
+struct ControlDef {
+    std::vector<KeyBinding> keys;
+    std::vector<PadBinding> pads;
+    // Tapped when the window loses focus; empty, or not shown: game time stops until focus
+    // comes back.
+    std::string focusLossControl;
+};
 
 class ControlBindings : public System {
 public:
-    ControlBindings(Input& input, UiSystem& ui) : input_(input), ui_(ui) {}
+    ControlBindings(Input& input, UiSystem& ui, const ControlDef& def);
 
-    void BindKey(Key key, std::string_view control);
-    void BindPad(PadInput pad, std::string_view control);
-    // The arrows and A / D on the gas and brake, Space on jump, Escape on pause; the pad's
-    // triggers on the pedals, A on jump and Start on pause.
-    void BindDefaults();
-    std::string_view ControlForKey(Key key) const;
+    std::string_view focusLossControl() const { return focusLossControl_; }
+    // Whether the key's (or pad input's) binding pressed its control this frame: menus leave
+    // such a key to its control.
+    bool PressedControl(Key key) const { return pressedControl_[static_cast<size_t>(key)]; }
+    bool PressedControl(PadInput pad) const {
+        return pressedControl_[static_cast<size_t>(PadSource(pad))];
+    }
 
     // Developer flag: the arrows and A / D also drive the raw "Horizontal" axis.
     bool keyboardAxis = false;
@@ -49,12 +62,18 @@ private:
         int source; // key index, or the pad's after the keys
         std::string control;
     };
+    static constexpr int kKeyCount = static_cast<int>(Key::Count);
+    static constexpr int kSourceCount = kKeyCount + static_cast<int>(PadInput::Count);
+    static int PadSource(PadInput pad) { return kKeyCount + static_cast<int>(pad); }
     void Hold(int source, bool down);
     static PointerId PointerFor(int source);
 
     Input& input_;
     UiSystem& ui_;
     std::vector<Binding> bindings_;
+    std::string focusLossControl_;
+    std::bitset<kSourceCount> pressedControl_;
+    std::bitset<kSourceCount> pressedControlPending_; // pads change between frames
 };
 
 } // namespace engine

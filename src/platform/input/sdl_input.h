@@ -15,7 +15,7 @@ namespace engine {
 std::optional<Key> KeyFromSdl(SDL_Keycode code);
 
 // Opens game controllers as they are plugged in and turns their triggers and buttons into
-// control presses: a trigger past half way holds its pedal.
+// control presses: a trigger past half way holds its control.
 class GameControllers {
 public:
     GameControllers() = default;

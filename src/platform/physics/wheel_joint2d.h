@@ -2,8 +2,8 @@
 
 // A wheel joint between the body on this object and `connectedBody`: the wheel turns freely
 // and slides along a spring axis fixed in this body. Its motor drives the wheel's turn
-// relative to this body; negative speeds turn it clockwise, which rolls a car facing +x
-// forward. The joint exists while it is enabled and both bodies exist.
+// relative to this body; negative speeds turn it clockwise, which rolls it on the ground
+// towards +x. The joint exists while it is enabled and both bodies exist.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Plays keyframed clips on its object: the shine of a coin, a bobbing sign.
+// Plays keyframed clips on its object: a shine sweeping over a sprite, a bobbing sign.
 
 #include "platform/core/component.h"
 #include "platform/render/animation_clip.h"

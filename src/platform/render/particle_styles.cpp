@@ -36,7 +36,7 @@ constexpr std::array<ParticleLook, 7> kLooks = {{
      {220, 40, 10, 0},
      ParticleShape::Round,
      false},
-    // Flames: a jet out of the exhaust, white-hot to orange.
+    // Flames: a jet backwards, white-hot to orange.
     {{-1, 0},
      8,
      {0, 0},
@@ -46,7 +46,7 @@ constexpr std::array<ParticleLook, 7> kLooks = {{
      {255, 90, 0, 0},
      ParticleShape::Round,
      false},
-    // Coin burst: golden sparkles that fall.
+    // Sparkles: golden, falling.
     {{0, 1},
      70,
      {0, -9},
@@ -56,7 +56,7 @@ constexpr std::array<ParticleLook, 7> kLooks = {{
      {255, 160, 0, 0},
      ParticleShape::Sparkle,
      false},
-    // Fruit burst: juicy drops of many colours.
+    // Splash: drops of many colours.
     {{0, 1},
      80,
      {0, -9},
@@ -78,7 +78,7 @@ constexpr std::array<ParticleLook, 7> kLooks = {{
      false},
 }};
 
-constexpr std::array<Color, 4> kFruitColours = {
+constexpr std::array<Color, 4> kSplashColours = {
     {{230, 40, 50, 255}, {250, 160, 20, 255}, {120, 200, 40, 255}, {150, 60, 200, 255}}};
 
 uint8_t Mix(uint8_t a, uint8_t b, float t) {
@@ -91,8 +91,8 @@ const ParticleLook& LookOf(ParticleStyle style) {
     return kLooks[static_cast<size_t>(style)];
 }
 
-Color FruitColour(int index) {
-    return kFruitColours[static_cast<size_t>(index) % kFruitColours.size()];
+Color SplashColour(int index) {
+    return kSplashColours[static_cast<size_t>(index) % kSplashColours.size()];
 }
 
 Color ParticleColor(const ParticleLook& look, const Particle& particle) {

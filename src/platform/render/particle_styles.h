@@ -19,11 +19,11 @@ struct ParticleLook {
     Color start;    // multiplied by the system's colour
     Color end;
     ParticleShape shape;
-    bool manyColours; // fruit: each particle picks a colour of its own
+    bool manyColours; // each particle picks a colour of its own
 };
 
 const ParticleLook& LookOf(ParticleStyle style);
-Color FruitColour(int index);
+Color SplashColour(int index);
 
 // The colour of a particle at its age, its alpha fading to the end of its life.
 Color ParticleColor(const ParticleLook& look, const Particle& particle);

@@ -94,7 +94,7 @@ void ParticleSystem::Spawn() {
     p.size = size * (1 - kSizeJitter + 2 * kSizeJitter * Random01());
     p.spin = Random01() * 90;
     p.color =
-        look.manyColours ? Tinted(FruitColour(static_cast<int>(Random01() * 4)), color) : color;
+        look.manyColours ? Tinted(SplashColour(static_cast<int>(Random01() * 4)), color) : color;
 }
 
 } // namespace engine

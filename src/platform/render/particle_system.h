@@ -1,8 +1,8 @@
 #pragma once
 
-// A particle emitter: dust from the wheels, exhaust smoke, fire, boost flames, coin and fruit
-// bursts, explosions. Playing and emitting are separate switches, as the car needs: a playing
-// system with emission off lets its live particles fade without making new ones.
+// A particle emitter: dust, smoke, fire, flames, sparkles, splashes, explosions. Playing and
+// emitting are separate switches, as a trail needs: a playing system with emission off lets
+// its live particles fade without making new ones.
 // Particles live in a fixed pool in world space and follow a seeded random sequence, so a run
 // is the same every time and a steady emitter allocates nothing.
 
@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class ParticleStyle { Dust, Smoke, Fire, Flames, CoinBurst, FruitBurst, Explosion };
+enum class ParticleStyle { Dust, Smoke, Fire, Flames, Sparkles, Splash, Explosion };
 
 struct Particle {
     Vec2 position;

@@ -34,7 +34,8 @@ public:
         uint32_t slot = 0;
         std::coroutine_handle<> continuation;
 
-        // Sequences start on every coin and crate: their frames come from the engine's pool.
+        // A scene starts sequences on hundreds of objects: their frames come from the engine's
+        // pool.
         static void* operator new(size_t size) { return block_pool::Allocate(size); }
         static void operator delete(void* frame, size_t size) { block_pool::Free(frame, size); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A button: click listeners, an interactable flag, and press and release events for controls
-// that act while held (the pedals). Disabling the component (SetEnabled(false)) turns the button
+// that act while held. Disabling the component (SetEnabled(false)) turns the button
 // off as a whole; `interactable` false greys it out.
 
 #include "platform/core/component.h"

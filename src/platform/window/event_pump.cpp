@@ -1,7 +1,6 @@
 #include "platform/window/event_pump.h"
 
 #include "platform/core/engine.h"
-#include "platform/device/screen_capture.h"
 #include "platform/input/control_bindings.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_system.h"
@@ -86,7 +85,7 @@ void EventPump::Key(const SDL_KeyboardEvent& key) {
     if (*mapped == Key::F11) {
         t_.window.ToggleFullscreen();
     } else if (*mapped == Key::F12) {
-        t_.capture.Request(CaptureFilePath(t_.captureFolder, std::chrono::system_clock::now()));
+        t_.capture.Request(CaptureFilePath(t_.captures, std::chrono::system_clock::now()));
     }
 }
 
@@ -139,7 +138,8 @@ void EventPump::FocusLost() {
     if (t_.engine.time().timeScale == 0) {
         return; // already paused
     }
-    if (t_.ui.PressNamed(kFocusPointer, kPauseControl)) {
+    const std::string_view control = t_.bindings.focusLossControl();
+    if (!control.empty() && t_.ui.PressNamed(kFocusPointer, control)) {
         t_.ui.ReleaseVirtual(kFocusPointer);
         return;
     }

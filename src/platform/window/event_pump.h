@@ -2,16 +2,16 @@
 
 // The window's events at the start of every frame: quitting, resizing, focus, keys, the mouse,
 // fingers and game controllers. Losing focus (or the app going to the background) pauses the
-// game as its pause button would: it taps the "Pause" control when there is one, else it
-// stops game time until focus comes back.
+// game as its own pause control would: it taps the bindings' focus-loss control when one is
+// shown, else it stops game time until focus comes back.
 
 #include "platform/core/system.h"
 #include "platform/core/vec.h"
+#include "platform/device/screen_capture.h"
 #include "platform/input/sdl_input.h"
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -19,7 +19,6 @@ namespace engine {
 class ControlBindings;
 class Engine;
 class Input;
-class ScreenCapture;
 class UiSystem;
 class Window;
 
@@ -30,7 +29,7 @@ struct EventTargets {
     UiSystem& ui;
     ControlBindings& bindings;
     ScreenCapture& capture;
-    std::filesystem::path captureFolder; // F12 saves here
+    CaptureDef captures; // where F12 saves
     // The renderer's textures are gone (a lost device, render targets reset): whatever keeps
     // textures forgets them, to make them again.
     std::function<void()> texturesLost;

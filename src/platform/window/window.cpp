@@ -5,36 +5,36 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 
-void SetHints(const WindowSettings& settings) {
+void SetHints(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // Touches are routed as touches; the mouse events SDL makes up from them are ignored.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, settings.vsync ? "1" : "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, def.vsync ? "1" : "0");
     // The software renderer presents straight to the window rather than through an OpenGL
     // texture, which would load a GL driver (tens of megabytes) just to show its pixels.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!settings.renderDriver.empty()) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, settings.renderDriver.c_str());
+    if (!def.renderDriver.empty()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, def.renderDriver.c_str());
     }
 }
 
 } // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-    SetHints(settings);
+std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
+    SetHints(def);
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         def.width, def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         error = SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
-    const Uint32 flags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const Uint32 flags = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (renderer == nullptr) {
         error = SDL_GetError();

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-struct WindowSettings {
-    std::string title = "Velmora Racing";
+// What the game asks of its window.
+struct WindowDef {
+    std::string title;
     int width = 1280;
     int height = 720;
     bool vsync = true;
@@ -21,7 +22,7 @@ struct WindowSettings {
 class Window {
 public:
     // None, with the reason in `error`, when there is no display or no renderer.
-    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+    static std::unique_ptr<Window> Open(const WindowDef& def, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -43,12 +43,12 @@ engine::Template BurstTemplate(const char* name, Burst burst) {
 
 engine::Template CoinBurstTemplate() {
     return BurstTemplate(kCoinBurst,
-                         {engine::ParticleStyle::CoinBurst, {255, 210, 60, 255}, 14, 4, 0.25f});
+                         {engine::ParticleStyle::Sparkles, {255, 210, 60, 255}, 14, 4, 0.25f});
 }
 
 engine::Template FruitBurstTemplate() {
     return BurstTemplate(kFruitBurst,
-                         {engine::ParticleStyle::FruitBurst, {230, 60, 60, 255}, 18, 3.5f, 0.22f});
+                         {engine::ParticleStyle::Splash, {230, 60, 60, 255}, 18, 3.5f, 0.22f});
 }
 
 engine::Template CrateBurstTemplate() {

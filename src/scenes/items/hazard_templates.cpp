@@ -48,7 +48,7 @@ void BuildBoostPad(SceneObject& root, const BoostValues& values) {
     pad.MaxSpeedDown = values.MaxSpeedDown;
     pad.speedDown = values.speedDown;
     for (auto [name, style] : {std::pair{"Flames", ParticleStyle::Flames},
-                               std::pair{"Sparkles", ParticleStyle::CoinBurst}}) {
+                               std::pair{"Sparkles", ParticleStyle::Sparkles}}) {
         SceneObject& effect = Effect(root, name, style, {90, 190, 255, 255}, true).gameObject();
         effect.SetActive(false);
         pad.BoostParticle.push_back(effect);

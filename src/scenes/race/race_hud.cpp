@@ -10,12 +10,9 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
-#include "race/bubble_load.h"
-#include "race/car_input.h"
-#include "race/speed_meter_controller.h"
 #include "scenes/ui/ui_kit.h"
+#include "state/controls.h"
 
-#include "platform/input/control_bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 
@@ -74,11 +71,11 @@ SpeedMeter_Controller& Speedometer(SceneObject& canvas, CarInput& input) {
 // The overlay the race start shows at 3.5 s: pedals, jump and horns.
 void Controls(SceneObject& canvas, const RaceParts& parts, CarInput& input) {
     SceneObject& brake =
-        Place(canvas, std::string(engine::kBrakeControl), ui::kBottomLeft, {40, 36}, {200, 156});
+        Place(canvas, std::string(controls::Brake), ui::kBottomLeft, {40, 36}, {200, 156});
     SceneObject& gas =
-        Place(canvas, std::string(engine::kGasControl), ui::kBottomRight, {-44, 30}, {150, 232});
+        Place(canvas, std::string(controls::Gas), ui::kBottomRight, {-44, 30}, {150, 232});
     SceneObject& jump =
-        Place(canvas, std::string(engine::kJumpControl), ui::kBottomRight, {-222, 40}, {128, 128});
+        Place(canvas, std::string(controls::Jump), ui::kBottomRight, {-222, 40}, {128, 128});
     auto& gasButton = ui::IconButton(gas, art::GasPedalSprite());
     ui::OnPress(gasButton, input, &CarInput::Gas);
     ui::OnRelease(gasButton, input, &CarInput::ReleaseGasBrake);

@@ -3,7 +3,6 @@
 #include "race/active_level.h"
 #include "race/bubble_load.h"
 #include "race/double_coins.h"
-#include "race/levelcomplete_controller.h"
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
@@ -13,9 +12,8 @@
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
 #include "scenes/ui/ui_kit.h"
+#include "state/controls.h"
 #include "track/pause.h"
-
-#include "platform/input/control_bindings.h"
 
 namespace scenes {
 namespace {
@@ -73,7 +71,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     pause.StartPoint = parts.start;
     pause.current_String = std::string(parts.track.scene);
     SceneObject& button =
-        Place(canvas, std::string(engine::kPauseControl), ui::kTopRight, {-24, -170}, {76, 76});
+        Place(canvas, std::string(controls::Pause), ui::kTopRight, {-24, -170}, {76, 76});
     ui::OnClick(ui::IconButton(button, art::PauseIconSprite()), pause, &Pause::Pausing);
     parts.bubble.Back_Data = button; // no pausing over the win panel
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);

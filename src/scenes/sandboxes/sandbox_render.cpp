@@ -110,7 +110,7 @@ void Coins(engine::Scene& scene, SceneObject& car, const art::Sounds& sounds) {
         auto& animation = o.AddComponent<engine::Animation>();
         animation.clips = {shine};
         auto& burst = o.AddComponent<engine::ParticleSystem>();
-        burst.style = engine::ParticleStyle::CoinBurst;
+        burst.style = engine::ParticleStyle::Sparkles;
         burst.playOnAwake = false;
         burst.loop = false;
         burst.rate = 0;

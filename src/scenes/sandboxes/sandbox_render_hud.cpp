@@ -5,8 +5,8 @@
 #include "scenes/sandboxes/sandbox_render.h"
 #include "scenes/sandboxes/sandbox_render_demo.h"
 #include "scenes/ui/ui_kit.h"
+#include "state/controls.h"
 
-#include "platform/input/control_bindings.h"
 #include "platform/ui/canvas.h"
 
 namespace scenes {
@@ -72,9 +72,8 @@ void PauseMenu(SceneObject& canvas, DemoDriver& driver, art::Theme theme, bool n
     pause.sceneName = [](int t, bool n) {
         return SandboxRenderSceneName(static_cast<art::Theme>(t), n);
     };
-    ui::IconButton(
-        Place(canvas, std::string(engine::kPauseControl), kTopRight, {-24, -24}, {76, 76}),
-        art::PauseIconSprite())
+    ui::IconButton(Place(canvas, std::string(controls::Pause), kTopRight, {-24, -24}, {76, 76}),
+                   art::PauseIconSprite())
         .onClick.AddListener([p = engine::Ref<DemoPauseMenu>(pause)] {
             if (p) {
                 p->Pausing();
@@ -145,11 +144,11 @@ HudParts BuildSandboxHud(engine::Scene& scene, DemoDriver& driver, art::Theme th
     DistanceBar(canvas, hud);
     SpeedGauge(canvas, hud);
     SceneObject& brake =
-        Place(canvas, std::string(engine::kBrakeControl), kBottomLeft, {40, 36}, {200, 156});
+        Place(canvas, std::string(controls::Brake), kBottomLeft, {40, 36}, {200, 156});
     SceneObject& gas =
-        Place(canvas, std::string(engine::kGasControl), kBottomRight, {-44, 30}, {150, 232});
+        Place(canvas, std::string(controls::Gas), kBottomRight, {-44, 30}, {150, 232});
     SceneObject& jump =
-        Place(canvas, std::string(engine::kJumpControl), kBottomRight, {-222, 40}, {128, 128});
+        Place(canvas, std::string(controls::Jump), kBottomRight, {-222, 40}, {128, 128});
     driver.brake = &ui::IconButton(brake, art::BrakePedalSprite());
     driver.gas = &ui::IconButton(gas, art::GasPedalSprite());
     ui::IconButton(jump, art::JumpIconSprite())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using engine::Component;
 using engine::Ref;
@@ -136,6 +137,62 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     log.clear();
     h.Frames(1);
     EXPECT_EQ(log, (Log{"s.Start", "s.FixedUpdate", "s.Update", "s.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AStartThatDestroysALaterComponentKeepsItFromRunning) {
+    struct Striker : Component {
+        Log* log = nullptr;
+        std::function<void()> strike;
+        void Start() override {
+            log->push_back("a.Start");
+            strike();
+        }
+        void Update() override { log->push_back("a.Update"); }
+    };
+    struct Case {
+        const char* name;
+        bool onStrikersObject;
+        std::function<void(HeadlessEngine&, Recorder&)> strike;
+    };
+    const auto object = [](HeadlessEngine& e, Recorder& b) { e.engine.Destroy(b.gameObject()); };
+    const Case cases[] = {
+        {"its component", false, [](HeadlessEngine& e, Recorder& b) { e.engine.Destroy(b); }},
+        {"its object", false, object},
+        {"its parent", false,
+         [](HeadlessEngine& e, Recorder& b) { e.engine.Destroy(*b.gameObject().parent()); }},
+        {"the striker's own object, which holds both", true, object},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = Create("parent");
+        SceneObject& striker = Create("striker");
+        SceneObject& victim = c.onStrikersObject ? striker : parent.AddChild("victim");
+        Striker& a = striker.AddComponent<Striker>();
+        Recorder& b = AddRecorder(victim, "b", true);
+        AddRecorder(Create("bystander"), "c", true);
+        a.log = &log;
+        a.strike = [this, &c, &b] { c.strike(h, b); };
+        const Ref<Recorder> bRef = b;
+        log.clear();
+        h.Frames(1);
+        std::erase(log, "c.FixedUpdate");
+        EXPECT_EQ(log, (Log{"a.Start", "c.Start", "a.Update", "c.Update", "c.LateUpdate",
+                            "b.OnDisable", "b.OnDestroy"}));
+        EXPECT_FALSE(bRef);
+        log.clear();
+        h.Frames(1);
+        std::erase(log, "c.FixedUpdate");
+        EXPECT_EQ(log, (c.onStrikersObject ? Log{"c.Update", "c.LateUpdate"}
+                                           : Log{"a.Update", "c.Update", "c.LateUpdate"}))
+            << "the frame goes on";
+        for (const char* name : {"parent", "striker", "bystander"}) {
+            if (SceneObject* o = h.engine.Find(name)) {
+                h.engine.Destroy(*o);
+            }
+        }
+        h.Frames(1);
+        log.clear();
+    }
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {

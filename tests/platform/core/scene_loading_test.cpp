@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 using engine::Component;
 using engine::Ref;
 using engine::Scene;
 using engine::SceneObject;
 using engine::Sequence;
 using testing_support::HeadlessEngine;
+using testing_support::Recorder;
+using Log = std::vector<std::string>;
 
 namespace {
 
@@ -99,6 +106,111 @@ TEST_F(SceneLoadingTest, ASequenceCanWaitForALoadAndTheRelease) {
     h.Frames(5);
     EXPECT_EQ(h.engine.scenes().ActiveSceneName(), "Second");
     EXPECT_TRUE(loader.released);
+}
+
+// Asks for a background load of "New" at one stage of a frame; marks every end of frame.
+class Requester : public Component {
+public:
+    enum class Stage { Update, Sequence, EndOfFrame };
+    Stage stage = Stage::Update;
+    bool requestNow = false;
+    bool holdBack = false;
+    std::shared_ptr<engine::SceneLoad> load;
+    Log* log = nullptr;
+
+protected:
+    void Start() override {
+        StartSequence(AfterUpdates());
+        StartSequence(AtEndsOfFrame());
+    }
+    void Update() override { Ask(Stage::Update); }
+
+private:
+    void Ask(Stage at) {
+        if (requestNow && stage == at) {
+            requestNow = false;
+            load = engine().scenes().LoadSceneAsync("New");
+            load->allowSceneActivation = !holdBack;
+        }
+    }
+    Sequence AfterUpdates() {
+        while (true) {
+            co_await engine::NextFrame{};
+            Ask(Stage::Sequence);
+        }
+    }
+    Sequence AtEndsOfFrame() {
+        while (true) {
+            co_await engine::EndOfFrame{};
+            Ask(Stage::EndOfFrame);
+            log->push_back("old.EndOfFrame");
+        }
+    }
+};
+
+TEST(SceneLoadInAFrame, TheSceneChangesAtTheEndOfAFrameAfterItsDestroys) {
+    struct Case {
+        const char* name;
+        Requester::Stage stage;
+        int heldBackFrames;
+    };
+    const Case cases[] = {
+        {"from an Update", Requester::Stage::Update, 0},
+        {"from a sequence", Requester::Stage::Sequence, 0},
+        {"from the end of the frame", Requester::Stage::EndOfFrame, 0},
+        {"from an Update, activation held back", Requester::Stage::Update, 30},
+        {"from a sequence, activation held back", Requester::Stage::Sequence, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log; // outlives the engine, whose teardown still records hooks
+        HeadlessEngine e;
+        // The victim comes first: an unload, which goes from the last root back, would reach
+        // it last, so only a destroy handled before the scene change hears it first.
+        e.engine.scenes().Add("Old", [&log](Scene& scene) {
+            scene.CreateObject("victim").AddComponent<Recorder>(log, "victim").recordFrameHooks =
+                false;
+            SceneObject& old = scene.CreateObject("old");
+            old.AddComponent<Recorder>(log, "old").recordFrameHooks = false;
+            old.AddComponent<Requester>().log = &log;
+        });
+        e.engine.scenes().Add("New", [&log](Scene& scene) {
+            scene.CreateObject("new").AddComponent<Recorder>(log, "new").recordFrameHooks = false;
+        });
+        e.engine.scenes().LoadScene("Old");
+        e.Frames(2);
+        Requester& requester = *e.engine.FindObjectOfType<Requester>();
+        requester.stage = c.stage;
+        requester.holdBack = c.heldBackFrames > 0;
+        requester.requestNow = true;
+
+        e.Frames(1);
+        ASSERT_NE(requester.load, nullptr);
+        const std::shared_ptr<engine::SceneLoad> load = requester.load;
+        EXPECT_FLOAT_EQ(load->progress, 0) << "asked for during the frame";
+        e.Frames(1 + c.heldBackFrames);
+        EXPECT_FLOAT_EQ(load->progress, engine::SceneManager::kPreparedProgress);
+        EXPECT_FALSE(load->isDone);
+        EXPECT_EQ(e.engine.scenes().ActiveSceneName(), "Old");
+        EXPECT_EQ(e.engine.Find("new"), nullptr);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "new.Awake"), 0) << "built, not woken";
+
+        load->allowSceneActivation = true;
+        const Ref<SceneObject> old = e.engine.Find("old");
+        e.engine.Destroy(*e.engine.Find("victim"));
+        log.clear();
+        e.Frames(1);
+        EXPECT_EQ(log, (Log{"old.EndOfFrame", "victim.OnDisable", "victim.OnDestroy",
+                            "old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable"}));
+        EXPECT_EQ(e.engine.scenes().ActiveSceneName(), "New");
+        EXPECT_TRUE(load->isDone);
+        EXPECT_FLOAT_EQ(load->progress, 1);
+        EXPECT_FALSE(old);
+        EXPECT_FALSE(e.engine.scenes().IsLoading());
+        log.clear();
+        e.Frames(1);
+        EXPECT_EQ(log, (Log{"new.Start"}));
+    }
 }
 
 } // namespace

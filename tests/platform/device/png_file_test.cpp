@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -34,20 +34,18 @@ TEST(PngFile, AFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(engine::ReadPng("/nonexistent-folder/x.png").has_value());
 }
 
-TEST(ScreenCapture, CapturesGoToTheVelmoraFolderNamedByDate) {
+TEST(ScreenCapture, CapturesGoToTheDefsFolderWithItsPrefix) {
     const auto data =
-        std::filesystem::temp_directory_path() / ("velmora-capture-" + std::to_string(::getpid()));
-    std::tm when{};
-    when.tm_year = 2024 - 1900;
-    when.tm_mon = 4;
-    when.tm_mday = 7;
-    when.tm_hour = 13;
-    when.tm_min = 5;
-    when.tm_sec = 9;
-    const auto path =
-        engine::CaptureFilePath(data, std::chrono::system_clock::from_time_t(std::mktime(&when)));
-    EXPECT_EQ(path, data / "Velmora" / "TempImages2024-05-07-13-05-09.png");
-    EXPECT_TRUE(std::filesystem::is_directory(data / "Velmora"));
+        std::filesystem::temp_directory_path() / ("engine-capture-" + std::to_string(::getpid()));
+    const auto now = std::chrono::system_clock::now();
+    const auto shot = engine::CaptureFilePath({data / "shots", "Shot"}, now);
+    EXPECT_EQ(shot.parent_path(), data / "shots");
+    EXPECT_TRUE(shot.filename().string().starts_with("Shot2")) << shot;
+    EXPECT_EQ(shot.extension(), ".png");
+    EXPECT_TRUE(std::filesystem::is_directory(data / "shots"));
+    const auto plain = engine::CaptureFilePath({data}, now);
+    EXPECT_EQ(plain.parent_path(), data);
+    EXPECT_TRUE(plain.filename().string().starts_with("Capture2")) << plain;
     std::filesystem::remove_all(data);
 }
 

@@ -1,83 +1,73 @@
-#include "platform/input/control_bindings.h"
+#include "bindings_fixture.h"
 
-#include "../ui/ui_fixture.h"
+#include <optional>
+#include <string>
 
 namespace {
 
 using engine::Key;
+using engine::PadInput;
 
-class ControlBindingsTest : public UiFixture {
+engine::ControlDef Def() {
+    engine::ControlDef def;
+    def.keys = {{Key::W, "Fire"}, {Key::S, "Shield"}, {Key::Return, "Nothing Here"}};
+    def.pads = {{PadInput::RightTrigger, "Fire"}};
+    def.focusLossControl = "Shield";
+    return def;
+}
+
+// The engine names no control of its own: what a key or pad input presses comes from the def.
+class ControlBindingsTest : public BindingsFixture {
 protected:
-    ControlBindingsTest() {
-        // Input first, as in the game: the bindings read this frame's key changes.
-        h.engine.RemoveSystem(ui);
-        h.engine.AddSystem(input);
-        h.engine.AddSystem(bindings);
-        h.engine.AddSystem(ui);
-        bindings.BindDefaults();
-        gas = &AddButton("Gas", {1, 0}, {-40, 40}, {150, 230});
-        brake = &AddButton("Brake", {0, 0}, {40, 40}, {200, 150});
-        pause = &AddButton("Pause", {1, 1}, {-20, -20}, {70, 70});
-        pause->onClick.AddListener([this] { ++pauseClicks; });
+    ControlBindingsTest() : BindingsFixture(Def()) {
+        fire = &AddButton("Fire", {0, 0}, {40, 40}, {120, 120});
+        shield = &AddButton("Shield", {1, 0}, {-40, 40}, {120, 120});
         h.Frames(1);
     }
-    void SetKey(Key key, bool down) {
-        down ? input.PressKey(key) : input.ReleaseKey(key);
-        h.Frames(1);
+    // The one control held, if any.
+    std::optional<std::string> Held() {
+        if (fire->isPressed() == shield->isPressed()) {
+            return fire->isPressed() ? std::optional<std::string>("both") : std::nullopt;
+        }
+        return fire->isPressed() ? "Fire" : "Shield";
     }
 
-    engine::Input input;
-    engine::ControlBindings bindings{input, ui};
-    engine::Button* gas = nullptr;
-    engine::Button* brake = nullptr;
-    engine::Button* pause = nullptr;
-    int pauseClicks = 0;
+    engine::Button* fire = nullptr;
+    engine::Button* shield = nullptr;
 };
 
-TEST_F(ControlBindingsTest, KeysHoldTheirControls) {
+TEST_F(ControlBindingsTest, TheDefsTableDrivesTheControlsItNamesAndNothingElse) {
     struct Case {
         Key key;
-        engine::Button* control;
+        std::optional<std::string> held;
     };
-    for (const Case& c :
-         {Case{Key::Right, gas}, Case{Key::D, gas}, Case{Key::Left, brake}, Case{Key::A, brake}}) {
+    for (const Case& c : {Case{Key::W, "Fire"}, Case{Key::S, "Shield"}, Case{Key::Return, {}},
+                          Case{Key::Right, {}}, Case{Key::Space, {}}, Case{Key::Escape, {}}}) {
         SCOPED_TRACE(std::string(engine::KeyName(c.key)));
         SetKey(c.key, true);
-        EXPECT_TRUE(c.control->isPressed());
+        EXPECT_EQ(Held(), c.held);
         SetKey(c.key, false);
-        EXPECT_FALSE(c.control->isPressed());
+        EXPECT_EQ(Held(), std::nullopt);
     }
+    bindings.PadChanged(PadInput::RightTrigger, true);
+    EXPECT_EQ(Held(), "Fire");
+    bindings.PadChanged(PadInput::RightTrigger, false);
+    bindings.PadChanged(PadInput::Start, true);
+    EXPECT_EQ(Held(), std::nullopt);
+    EXPECT_EQ(bindings.focusLossControl(), "Shield");
 }
 
-TEST_F(ControlBindingsTest, TwoKeysOnOnePedalReleaseItWithTheLastAndEscapeClicksPause) {
-    SetKey(Key::Right, true);
-    SetKey(Key::D, true);
-    SetKey(Key::Right, false);
-    EXPECT_TRUE(gas->isPressed());
-    SetKey(Key::D, false);
-    EXPECT_FALSE(gas->isPressed());
-    SetKey(Key::Escape, true);
-    SetKey(Key::Escape, false);
-    EXPECT_EQ(pauseClicks, 1);
-}
-
-TEST_F(ControlBindingsTest, AHiddenControlIsNotPressedByItsKey) {
-    gas->gameObject().SetActive(false);
-    SetKey(Key::Right, true);
-    gas->gameObject().SetActive(true);
-    EXPECT_FALSE(gas->isPressed());
-}
-
-TEST_F(ControlBindingsTest, PadTriggersHoldThePedals) {
-    bindings.PadChanged(engine::PadInput::RightTrigger, true);
-    bindings.PadChanged(engine::PadInput::LeftTrigger, true);
-    EXPECT_TRUE(gas->isPressed());
-    EXPECT_TRUE(brake->isPressed());
-    bindings.PadChanged(engine::PadInput::RightTrigger, false);
-    EXPECT_FALSE(gas->isPressed());
-    bindings.PadChanged(engine::PadInput::Start, true);
-    bindings.PadChanged(engine::PadInput::Start, false);
-    EXPECT_EQ(pauseClicks, 1);
+TEST_F(ControlBindingsTest, AnEmptyDefBindsNothing) {
+    engine::ControlBindings none{input, ui, {}};
+    h.engine.RemoveSystem(bindings);
+    h.engine.RemoveSystem(ui);
+    h.engine.AddSystem(none);
+    h.engine.AddSystem(ui);
+    SetKey(Key::W, true);
+    none.PadChanged(PadInput::RightTrigger, true);
+    EXPECT_EQ(Held(), std::nullopt);
+    EXPECT_TRUE(none.focusLossControl().empty());
+    h.engine.RemoveSystem(none);
 }
 
 TEST_F(ControlBindingsTest, TheHorizontalAxisFollowsKeysOnlyWithTheDeveloperFlag) {

@@ -2,8 +2,11 @@
 
 #include "platform/physics/contacts.h"
 
+#include <box2d/box2d.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -20,6 +23,7 @@ public:
     std::vector<std::string>* log = nullptr;
     std::function<void(Collider2D& other)> action;
     Collision2D lastCollision;
+    engine::PhysicsWorld* world = nullptr; // when set, a callback made inside the step is noted
 
     void OnTriggerEnter2D(Collider2D& other) override { Hear("enter", other); }
     void OnTriggerExit2D(Collider2D& other) override { Hear("exit", other); }
@@ -31,6 +35,9 @@ public:
 private:
     void Hear(const char* what, Collider2D& other) {
         log->push_back(gameObject().name + " " + what + " " + other.gameObject().name);
+        if (world != nullptr && world->box2d().IsLocked()) {
+            log->push_back("heard inside the step");
+        }
         if (action) {
             auto once = std::move(action);
             action = nullptr;
@@ -171,6 +178,98 @@ TEST_F(ContactsTest, HandlersMayChangeTheWorldWhileCallbacksAreDelivered) {
         };
         p.Steps(60);
         EXPECT_EQ(log, c.heard);
+    }
+}
+
+// Marks every physics step in the log: what follows a mark was heard after that step.
+struct StepMarker : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void FixedUpdate() override { log->push_back("step"); }
+};
+
+// A runner that starts inside two overlapping zones, "left" and "right", and moves right out
+// of both. The first frame is long enough for several steps: what the zones meet in the first
+// step is heard after it, before the next one. Within a step, each pair is heard by both sides
+// in turn, in the order the step met the pairs; what handlers cause is heard after that.
+TEST(TriggersInOneStep, AreHeardAfterTheStepInOrderAndNeverAboutTheDestroyed) {
+    struct Case {
+        const char* name;
+        // Done by the first zone to hear the runner, to the other zone and the runner.
+        std::function<void(PhysicsHarness&, SceneObject& otherZone, Collider2D& runner)> action;
+        std::vector<std::string> firstStep;
+        std::vector<std::string> later;
+    };
+    const std::vector<std::string> bothEnter{"left enter runner", "runner enter left",
+                                             "right enter runner", "runner enter right"};
+    const Case cases[] = {
+        {"nothing done",
+         nullptr,
+         bothEnter,
+         {"left exit runner", "runner exit left", "right exit runner", "runner exit right"}},
+        {"the other zone destroyed",
+         [](PhysicsHarness& p, SceneObject& zone, Collider2D&) { p.h.engine.Destroy(zone); },
+         bothEnter,
+         {"left exit runner", "runner exit left"}},
+        {"the other zone deactivated",
+         [](PhysicsHarness&, SceneObject& zone, Collider2D&) { zone.SetActive(false); },
+         {"left enter runner", "runner enter left", "runner exit right"},
+         {"left exit runner", "runner exit left"}},
+        {"the runner's collider disabled",
+         [](PhysicsHarness&, SceneObject&, Collider2D& runner) { runner.SetEnabled(false); },
+         {"left enter runner", "left exit runner", "runner exit left", "right exit runner",
+          "runner exit right"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsHarness p;
+        std::vector<std::string> log;
+        p.physics.SetGravity({0, 0});
+        const auto zone = [&p](const char* name, float x) -> SceneObject& {
+            SceneObject& o = p.Spawn(
+                [](SceneObject& z) {
+                    auto& box = z.AddComponent<engine::BoxCollider2D>();
+                    box.isTrigger = true;
+                    box.size = {2, 2};
+                },
+                {x, 0});
+            o.name = name;
+            return o;
+        };
+        SceneObject& left = zone("left", -0.6f);
+        SceneObject& right = zone("right", 0.6f);
+        p.h.engine.activeScene().CreateObject("marker").AddComponent<StepMarker>().log = &log;
+        p.Steps(1); // the marker starts
+        SceneObject& runner = p.Box({0, 0}, {0.5f, 0.5f});
+        runner.name = "runner";
+        runner.GetComponent<engine::Rigidbody2D>()->SetVelocity({10, 0});
+        for (SceneObject* o : {&left, &right, &runner}) {
+            auto& listener = o->AddComponent<Listener>();
+            listener.log = &log;
+            listener.world = &p.physics;
+        }
+        bool acted = false;
+        for (SceneObject* z : {&left, &right}) {
+            SceneObject* other = z == &left ? &right : &left;
+            z->GetComponent<Listener>()->action = [&, other](Collider2D& met) {
+                if (c.action && !acted) {
+                    acted = true;
+                    c.action(p, *other, met);
+                }
+            };
+        }
+        log.clear();
+        p.h.engine.Frame(5 * engine::Time::fixedDeltaTime);
+        ASSERT_GE(log.size(), 2u);
+        const auto second = std::find(log.begin() + 1, log.end(), "step");
+        EXPECT_EQ(log.front(), "step");
+        EXPECT_EQ(std::vector<std::string>(log.begin() + 1, second), c.firstStep);
+        std::vector<std::string> rest(second, log.end());
+        log.clear();
+        p.Steps(60);
+        rest.insert(rest.end(), log.begin(), log.end());
+        std::erase(rest, "step");
+        EXPECT_EQ(rest, c.later);
     }
 }
 

@@ -25,7 +25,7 @@ struct Emitter {
 TEST(ParticleSystem, EveryStyleStaysInsideItsPool) {
     for (ParticleStyle style :
          {ParticleStyle::Dust, ParticleStyle::Smoke, ParticleStyle::Fire, ParticleStyle::Flames,
-          ParticleStyle::CoinBurst, ParticleStyle::FruitBurst, ParticleStyle::Explosion}) {
+          ParticleStyle::Sparkles, ParticleStyle::Splash, ParticleStyle::Explosion}) {
         SCOPED_TRACE(static_cast<int>(style));
         Emitter e(style, 100000, 5000);
         e.system->lifetime = 10;
@@ -56,7 +56,7 @@ TEST(ParticleSystem, EmissionOffLetsTheLiveParticlesFadeAndStopKeepsThemToo) {
 }
 
 TEST(ParticleSystem, ABurstComesOncePerPlayAndTheSameSeedGivesTheSameParticles) {
-    Emitter a(ParticleStyle::CoinBurst, 0, 12), b(ParticleStyle::CoinBurst, 0, 12);
+    Emitter a(ParticleStyle::Sparkles, 0, 12), b(ParticleStyle::Sparkles, 0, 12);
     for (Emitter* e : {&a, &b}) {
         e->system->loop = false;
         e->h.Frames(1);

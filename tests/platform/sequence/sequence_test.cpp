@@ -25,6 +25,7 @@ class Runner : public Component {
 public:
     std::function<Sequence(Runner&)> body;
     int* destroyedFrames = nullptr;
+    int* pings = nullptr;
     bool recordUpdates = true;
     std::vector<std::string> marks;
     engine::SequenceId id;
@@ -33,7 +34,12 @@ public:
     using Component::CancelInvoke;
     using Component::Invoke;
     using Component::IsInvoking;
-    void Ping() { Mark("ping@" + std::to_string(time().frameCount)); }
+    void Ping() {
+        Mark("ping@" + std::to_string(time().frameCount));
+        if (pings != nullptr) {
+            ++*pings;
+        }
+    }
 
 protected:
     void Start() override { id = StartSequence(body(*this)); }
@@ -210,12 +216,55 @@ TEST_F(SequenceTest, DelayedCallsRunOnGameTimeAndCanBeCancelled) {
     EXPECT_EQ(r.marks.size(), 2u);
 }
 
+// The counts live outside the component: a call or a resume after its end shows as a count,
+// with or without a sanitizer to catch the use after free.
+Sequence CountsAfterAWait(Runner& r, int* resumed) {
+    FrameGuard guard{r.destroyedFrames};
+    co_await Seconds{0.1f};
+    ++*resumed;
+}
+
 TEST_F(SequenceTest, DelayedCallsDieWithTheirObject) {
-    Runner& r = Spawn([](Runner&) -> Sequence { co_return; });
-    r.Invoke(&Runner::Ping, 0.1f);
-    h.engine.Destroy(r.gameObject());
-    h.RunRealSeconds(0.5); // a call on a destroyed component would be a use after free
-    SUCCEED();
+    struct Case {
+        const char* name;
+        std::function<void(HeadlessEngine&, Runner&)> end;
+    };
+    const Case cases[] = {
+        {"object destroyed",
+         [](HeadlessEngine& e, Runner& r) { e.engine.Destroy(r.gameObject()); }},
+        {"component destroyed", [](HeadlessEngine& e, Runner& r) { e.engine.Destroy(r); }},
+        {"parent destroyed",
+         [](HeadlessEngine& e, Runner& r) { e.engine.Destroy(*r.gameObject().parent()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessEngine local;
+        struct Counts {
+            int pings = 0, resumed = 0, destroyedFrames = 0;
+        } doomed, live;
+        const auto spawn = [](SceneObject& o, Counts& counts) -> Runner& {
+            Runner& r = o.AddComponent<Runner>();
+            r.recordUpdates = false;
+            r.pings = &counts.pings;
+            r.destroyedFrames = &counts.destroyedFrames;
+            r.body = [&counts](Runner& self) { return CountsAfterAWait(self, &counts.resumed); };
+            return r;
+        };
+        Runner& gone =
+            spawn(local.engine.activeScene().CreateObject("parent").AddChild("o"), doomed);
+        Runner& kept = spawn(local.engine.activeScene().CreateObject("kept"), live);
+        local.Frames(1); // both start their sequences
+        gone.Invoke(&Runner::Ping, 0.1f);
+        kept.Invoke(&Runner::Ping, 0.1f);
+        c.end(local, gone);
+        local.RunRealSeconds(0.5);
+        EXPECT_EQ(doomed.pings, 0);
+        EXPECT_EQ(doomed.resumed, 0);
+        EXPECT_EQ(doomed.destroyedFrames, 1) << "the sequence's frame goes with its component";
+        EXPECT_EQ(live.pings, 1);
+        EXPECT_EQ(live.resumed, 1);
+        EXPECT_EQ(local.engine.sequences().RunningCount(), 0);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// Upright drawings that stay the same from frame to frame (HUD panels and pedals, the sun, the
-// items along the track) painted once into a texture at their size in pixels and copied after:
+// Upright drawings that stay the same from frame to frame (HUD panels and buttons, the sun, the
+// props along the ground) painted once into a texture at their size in pixels and copied after:
 // SDL's software renderer copies a picture far faster than it fills and blends its triangles.
 // A drawing becomes a picture once it has been asked for unchanged for a few frames in a row,
 // so one that keeps changing (a growing bar, a pulsing item) is painted as before and makes

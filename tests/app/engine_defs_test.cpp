@@ -1,7 +1,14 @@
-#include "platform/device/data_directory.h"
+// Where the game keeps its data and its screen captures, as the README says.
+
+#include "app/engine_defs.h"
+
+#include "support/scoped_environment.h"
 #include "support/settings_fixture.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -43,42 +50,39 @@ std::string Expand(std::string text, const fs::path& root) {
 
 class DataDirectory : public SettingsFixture, public ::testing::WithParamInterface<Environment> {
 protected:
-    DataDirectory() {
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    ~DataDirectory() override {
-        for (size_t i = 0; i < saved_.size(); ++i) {
-            Set(kVariables[i], saved_[i]);
-        }
-    }
-
-    static void Set(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-private:
-    std::vector<std::optional<std::string>> saved_;
+    testing_support::ScopedEnvironment environment_;
 };
 
 TEST_P(DataDirectory, FollowsTheEnvironmentAndIsCreated) {
     const Environment& environment = GetParam();
     for (size_t i = 0; i < std::size(kVariables); ++i) {
         const std::optional<std::string>& value = environment.values[i];
-        Set(kVariables[i], value ? std::optional(Expand(*value, Directory())) : std::nullopt);
+        environment_.Set(kVariables[i],
+                         value ? std::optional(Expand(*value, Directory())) : std::nullopt);
     }
-    const fs::path dir = engine::PersistentDataDirectory();
+    const fs::path dir = engine::PersistentDataDirectory(app::GameDataDirectory());
     EXPECT_EQ(dir, fs::path(Expand(environment.expected, Directory())));
     EXPECT_TRUE(fs::is_directory(dir));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataDirectory, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenCapture, CapturesGoToTheVelmoraFolderNamedByDate) {
+    const auto data =
+        std::filesystem::temp_directory_path() / ("velmora-capture-" + std::to_string(::getpid()));
+    std::tm when{};
+    when.tm_year = 2024 - 1900;
+    when.tm_mon = 4;
+    when.tm_mday = 7;
+    when.tm_hour = 13;
+    when.tm_min = 5;
+    when.tm_sec = 9;
+    const auto path = engine::CaptureFilePath(
+        app::GameCaptures(data), std::chrono::system_clock::from_time_t(std::mktime(&when)));
+    EXPECT_EQ(path, data / "Velmora" / "TempImages2024-05-07-13-05-09.png");
+    EXPECT_TRUE(std::filesystem::is_directory(data / "Velmora"));
+    std::filesystem::remove_all(data);
+}
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "state/controls.h"
+
+#include <string>
+
+namespace controls {
+
+engine::ControlDef Bindings() {
+    using engine::Key;
+    using engine::PadInput;
+    const std::string gas(Gas), brake(Brake), jump(Jump), pause(Pause);
+    engine::ControlDef def;
+    def.keys = {{Key::Right, gas}, {Key::D, gas},      {Key::Left, brake},
+                {Key::A, brake},   {Key::Space, jump}, {Key::Escape, pause}};
+    def.pads = {{PadInput::RightTrigger, gas},
+                {PadInput::LeftTrigger, brake},
+                {PadInput::A, jump},
+                {PadInput::Start, pause}};
+    def.focusLossControl = pause;
+    return def;
+}
+
+} // namespace controls
