@@ -14,21 +14,20 @@
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
+#include "platform/time/frame_pacer.h"
 
 #include <atomic>
 #include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 namespace app {
 namespace {
 
 constexpr int kUsageExitCode = 2;
 constexpr int kNoWindowExitCode = 1;
-// Without vsync a frame is not shown faster than this.
-constexpr double kShortestFrameSeconds = 1.0 / 60.0;
+constexpr int kFollowTheDisplay = -1; // no frame cap stored
 constexpr const char* kSettingsFileName = "settings.db";
 constexpr uint32_t kHeadlessSeed = 1;
 
@@ -48,17 +47,25 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
-void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
+// Windowed frames are paced to the display, or to the player's frame cap, read again whenever
+// the store changes; headless frames run back to back on the simulated clock.
+void RunLoop(engine::Engine& engine, const engine::Settings& settings, engine::Window* window) {
     engine::SimulatedClock simulated;
     engine::RealClock real;
-    engine::Clock& clock = headless ? static_cast<engine::Clock&>(simulated) : real;
+    engine::Clock& clock = window == nullptr ? static_cast<engine::Clock&>(simulated) : real;
+    engine::FramePacer pacer;
+    uint64_t pacedFor = ~uint64_t{0};
     while (!engine.quitRequested && !g_stopSignal) {
-        const auto start = std::chrono::steady_clock::now();
         engine.Frame(clock.Tick());
-        if (!headless && !vsync) {
-            std::this_thread::sleep_until(start +
-                                          std::chrono::duration<double>(kShortestFrameSeconds));
+        if (window == nullptr) {
+            continue;
         }
+        if (settings.changes() != pacedFor) {
+            pacedFor = settings.changes();
+            pacer.SetInterval(engine::FrameInterval(
+                window->RefreshRate(), settings.GetInt(keys::FrameCap, kFollowTheDisplay)));
+        }
+        pacer.Wait();
     }
 }
 
@@ -114,7 +121,7 @@ int Run(const Options& options) {
         }
         engine.AddSystem(runner); // its first steps run once the first scene is active
     }
-    RunLoop(engine, options.headless, backends.vsync());
+    RunLoop(engine, settings, backends.window());
     return runner.exitCode();
 }
 

@@ -16,6 +16,11 @@ namespace {
 constexpr const char* kSoundCacheName = "sounds.cache";
 }
 
+// Out of line: GCC 12 at -O3 takes the settings' strings built in place for uninitialized.
+engine::ads::HouseAdSettings Backends::DefaultAdSettings() {
+    return {};
+}
+
 Backends::Backends(engine::Engine& engine, const Options& options)
     : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()) {
     bindings_.keyboardAxis = options.keyboardAxis;
@@ -109,15 +114,6 @@ void Backends::MakeSounds(const engine::Resources& resources,
     soundMaker_ = std::make_unique<engine::ClipMaker>(
         std::vector<std::shared_ptr<const engine::AudioClip>>(clips.begin(), clips.end()),
         dataDirectory / kSoundCacheName);
-}
-
-bool Backends::vsync() const {
-    if (window_ == nullptr) {
-        return false;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(window_->renderer(), &info);
-    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 } // namespace app

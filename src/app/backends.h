@@ -52,16 +52,17 @@ public:
     engine::UiSystem& ui() { return ui_; }
     engine::ScreenCapture* capture() { return window_ ? &capture_ : nullptr; }
     engine::Window* window() { return window_.get(); }
-    bool vsync() const;
 
 private:
+    static engine::ads::HouseAdSettings DefaultAdSettings();
+
     engine::Engine& engine_;
     engine::Input input_;
     engine::UiSystem ui_;
     engine::ControlBindings bindings_;
     engine::ScreenCapture capture_;
     // Without creatives every request finds no fill, until the game gives its own.
-    engine::ads::HouseAdNetwork houseAds_{engine_, engine::ads::HouseAdSettings{}};
+    engine::ads::HouseAdNetwork houseAds_{engine_, DefaultAdSettings()};
     engine::ads::MobileAds ads_{engine_, houseAds_}; // a service of the engine from here on
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::EventPump> pump_;

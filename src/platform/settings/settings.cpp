@@ -225,14 +225,17 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
 }
 
 void Settings::SetInt(std::string_view key, int32_t value) {
+    ++changes_;
     store_->Write(key, Kind::Int, [&](sqlite3_stmt* row) { sqlite3_bind_int(row, 3, value); });
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
+    ++changes_;
     store_->Write(key, Kind::Float, [&](sqlite3_stmt* row) { sqlite3_bind_double(row, 3, value); });
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
+    ++changes_;
     store_->Write(key, Kind::String, [&](sqlite3_stmt* row) { BindText(row, 3, value); });
 }
 
@@ -243,6 +246,7 @@ bool Settings::HasKey(std::string_view key) const {
 }
 
 void Settings::DeleteAll() {
+    ++changes_;
     const StatementUse use(store_->clear);
     if (sqlite3_step(use.get()) != SQLITE_DONE) {
         Log::Error(Line({"Could not clear the settings store: ", store_->Error(), "."}));

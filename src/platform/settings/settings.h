@@ -33,11 +33,15 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteAll();
 
+    // Grows with every write and clear: a reader of a few keys can tell when to read again.
+    uint64_t changes() const { return changes_; }
+
     const std::filesystem::path& File() const;
 
 private:
     struct Store;
     std::unique_ptr<Store> store_;
+    uint64_t changes_ = 0;
 };
 
 } // namespace engine

@@ -49,20 +49,31 @@ SpriteGeometryCache::EntryFor(const std::shared_ptr<const Sprite>& sprite) {
         it->second.shapes.size() == sprite->shapes.size()) {
         return it->second;
     }
-    Entry entry{sprite, {}, BoundsOf(*sprite)};
-    for (const SpriteShape& shape : sprite->shapes) {
-        entry.shapes.emplace_back();
-        if (shape.kind == ShapeKind::Polygon) {
-            Triangulate(shape.points, entry.shapes.back().triangles);
-            SplitIntoColumns(shape.points, entry.shapes.back().columns);
-        }
-    }
+    const size_t count = sprite->shapes.size();
+    Entry entry{sprite, std::vector<ShapeGeometry>(count), std::vector<Made>(count),
+                BoundsOf(*sprite)};
     return entries_.insert_or_assign(sprite.get(), std::move(entry)).first->second;
 }
 
 const ShapeGeometry& SpriteGeometryCache::Shape(const std::shared_ptr<const Sprite>& sprite,
-                                                size_t index) {
-    return EntryFor(sprite).shapes[index];
+                                                size_t index, bool upright) {
+    Entry& entry = EntryFor(sprite);
+    const SpriteShape& shape = sprite->shapes[index];
+    ShapeGeometry& geometry = entry.shapes[index];
+    Made& made = entry.made[index];
+    if (shape.kind != ShapeKind::Polygon) {
+        return geometry;
+    }
+    if (upright && !made.columns) {
+        SplitIntoColumns(shape.points, geometry.columns);
+        made.columns = true;
+    }
+    const bool needsTriangles = !upright || geometry.columns.empty();
+    if (needsTriangles && !made.triangles) {
+        Triangulate(shape.points, geometry.triangles);
+        made.triangles = true;
+    }
+    return geometry;
 }
 
 const SpriteBounds& SpriteGeometryCache::Bounds(const std::shared_ptr<const Sprite>& sprite) {
