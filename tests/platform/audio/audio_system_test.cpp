@@ -135,22 +135,32 @@ TEST_P(AudioSystemTest, ALateClipKeepsTimeUntilItsSamplesComeThenIsHeardFromTher
     EXPECT_NEAR(state.position, 0.52f, 0.05f) << "heard from where the silent clock got to";
 }
 
-// The device opens on another thread while the game runs on: the music started before it is
-// there keeps its place, and is heard from that place.
-TEST(LateDevice, SourcesKeepTimeUntilTheDeviceOpensThenAreHeardFromThere) {
+// The device opens on another thread while the game runs on.
+class LateDeviceTest : public ::testing::Test {
+protected:
+    LateDeviceTest() { h.engine.AddSystem(audio); }
+    ~LateDeviceTest() override { h.engine.RemoveSystem(audio); }
+    AudioSource& Playing(std::shared_ptr<engine::AudioClip> clip, bool loop) {
+        auto& source = h.engine.activeScene().CreateObject("Sound").AddComponent<AudioSource>();
+        source.clip = std::move(clip);
+        source.loop = loop;
+        source.Play();
+        return source;
+    }
+
+    testing_support::HeadlessEngine h;
+    std::promise<std::unique_ptr<engine::AudioDevice>> opening;
+    AudioSystem audio{h.engine, opening.get_future()};
+};
+
+// The music started before the device is there keeps its place, and is heard from that place.
+TEST_F(LateDeviceTest, SourcesKeepTimeUntilTheDeviceOpensThenAreHeardFromThere) {
     std::string error;
     auto device = engine::AudioDevice::Open(error);
     if (device == nullptr) {
         GTEST_SKIP() << "no OpenAL device, not even the null one";
     }
-    testing_support::HeadlessEngine h;
-    std::promise<std::unique_ptr<engine::AudioDevice>> opening;
-    AudioSystem audio(h.engine, opening.get_future());
-    h.engine.AddSystem(audio);
-    auto& music = h.engine.activeScene().CreateObject("Music").AddComponent<AudioSource>();
-    music.clip = Clip(2);
-    music.loop = true;
-    music.Play();
+    AudioSource& music = Playing(Clip(2), true);
     h.RunRealSeconds(0.5);
     EXPECT_FALSE(audio.audible());
     EXPECT_TRUE(audio.StateOf(music).sounding) << "keeping time";
@@ -161,17 +171,11 @@ TEST(LateDevice, SourcesKeepTimeUntilTheDeviceOpensThenAreHeardFromThere) {
     EXPECT_TRUE(state.sounding);
     EXPECT_TRUE(state.looping);
     EXPECT_NEAR(state.position, 0.52f, 0.05f);
-    h.engine.RemoveSystem(audio);
 }
 
-TEST(LateDevice, NoDeviceAtAllLeavesTheGameSilentAndOnTime) {
-    testing_support::HeadlessEngine h;
-    std::promise<std::unique_ptr<engine::AudioDevice>> opening;
-    AudioSystem audio(h.engine, opening.get_future());
-    h.engine.AddSystem(audio);
-    auto& coin = h.engine.activeScene().CreateObject("Coin").AddComponent<AudioSource>();
-    coin.clip = Clip(0.5f);
-    coin.Play();
+// Nor do the samples of this clip ever come: it still ends when it would have.
+TEST_F(LateDeviceTest, NoDeviceAtAllLeavesTheGameSilentAndOnTime) {
+    AudioSource& coin = Playing(LateClip(0.5f), false);
     h.Frames(10);
     opening.set_value(nullptr);
     h.Frames(19);
@@ -179,22 +183,7 @@ TEST(LateDevice, NoDeviceAtAllLeavesTheGameSilentAndOnTime) {
     h.Frames(2);
     EXPECT_FALSE(coin.isPlaying());
     EXPECT_FALSE(audio.audible());
-    h.engine.RemoveSystem(audio);
-}
-
-TEST(SilentAudio, ALateClipThatNeverComesEndsWhenItWouldHave) {
-    testing_support::HeadlessEngine h;
-    AudioSystem audio(h.engine, nullptr);
-    h.engine.AddSystem(audio);
-    auto& source = h.engine.activeScene().CreateObject("Coin").AddComponent<AudioSource>();
-    source.clip = LateClip(0.5f);
-    source.Play();
-    h.Frames(29);
-    EXPECT_TRUE(source.isPlaying());
-    h.Frames(2);
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(source.clip->Ready(), nullptr) << "no samples were made";
-    h.engine.RemoveSystem(audio);
+    EXPECT_EQ(coin.clip->Ready(), nullptr) << "no samples were made";
 }
 
 INSTANTIATE_TEST_SUITE_P(NullDeviceAndSilent, AudioSystemTest, ::testing::Bool());
