@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kParticleSegments = 8;
 constexpr int kCacheSweepFrames = 600;
+// Of each frame after the first, spent on shapes ahead of their drawing.
+constexpr double kGeometryAheadSeconds = 0.002;
 
 Affine2 LocalToScreen(const View& view, const DrawPose& pose, bool flipX) {
     const Vec2 scale{flipX ? -pose.scale.x : pose.scale.x, pose.scale.y};
@@ -76,6 +78,9 @@ void Renderer::OnDraw(float alpha) {
     }
     FlushShapes();
     pictures_.EndFrame();
+    if (++drawnFrames_ > 1) {
+        geometry_.MakeAhead(kGeometryAheadSeconds);
+    }
     if (engine_.time().frameCount % kCacheSweepFrames == 0) {
         geometry_.DropUnused();
         textures_.DropUnused();

@@ -75,6 +75,7 @@ private:
     std::vector<Item> items_;
     int drawn_ = 0;
     int triangles_ = 0;
+    long drawnFrames_ = 0;
 };
 
 } // namespace engine
