@@ -5,12 +5,12 @@
 #include "app/game_steps.h"
 #include "race/random_index.h"
 #include "scenes/game_content.h"
-#include "state/keys.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
 #include "platform/automation/ui_steps.h"
 #include "platform/core/engine.h"
+#include "platform/device/instance_lock.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -27,18 +28,26 @@ namespace app {
 namespace {
 
 constexpr int kUsageExitCode = 2;
-constexpr int kNoWindowExitCode = 1;
-constexpr int kFollowTheDisplay = -1; // no frame cap stored
+// No window, no data directory, or another copy of the game on it.
+constexpr int kCannotStartExitCode = 1;
+// A run ended by a signal exits as the shell reports one that kills.
+constexpr int kSignalExitBase = 128;
 constexpr const char* kSettingsFileName = "settings.db";
+constexpr const char* kLockFileName = "settings.db.lock";
 constexpr uint32_t kHeadlessSeed = 1;
+constexpr int kFollowTheDisplay = -1; // no frame cap stored
 
-std::atomic<bool> g_stopSignal{false};
+std::atomic<int> g_stopSignal{0};
 
-void OnStopSignal(int) {
-    g_stopSignal = true;
+void OnStopSignal(int signal) {
+    g_stopSignal = signal;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
@@ -56,7 +65,7 @@ void RunLoop(engine::Engine& engine, const engine::Settings& settings, engine::W
     engine::Clock& clock = window == nullptr ? static_cast<engine::Clock&>(simulated) : real;
     engine::FramePacer pacer;
     uint64_t pacedFor = ~uint64_t{0};
-    while (!engine.quitRequested && !g_stopSignal) {
+    while (!engine.quitRequested && g_stopSignal == 0) {
         engine.Frame(clock.Tick());
         if (window == nullptr) {
             continue;
@@ -70,37 +79,27 @@ void RunLoop(engine::Engine& engine, const engine::Settings& settings, engine::W
     }
 }
 
-} // namespace
-
-int Run(const Options& options) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-    engine::Log::SetLevel(options.logLevel);
-
-    DataLocation data(options.headless);
-    engine::Settings settings(data.directory() / kSettingsFileName);
+// Runs the game on its store until it quits; returns the exit status.
+int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
+    engine::Settings settings(dataDirectory / kSettingsFileName);
     engine::Engine engine;
     engine::PhysicsWorld physics(engine); // registers itself as the engine's physics system
     Backends backends(engine, options);
     if (!options.headless) {
         std::string error;
-        if (!backends.OpenWindowed(data.directory(), error)) {
+        if (!backends.OpenWindowed(dataDirectory, error)) {
             std::cerr << "velmora-racing: cannot open a window (" << error
                       << "); --headless runs without one\n";
-            return kNoWindowExitCode;
+            return kCannotStartExitCode;
         }
     }
     backends.Attach();
     engine.services().Provide(&settings);
     scenes::RegisterGameContent(engine);
-    backends.MakeSounds(engine.resources(), data.directory());
+    backends.MakeSounds(engine.resources(), dataDirectory);
 
     if (options.headless) {
         SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock
-    }
-    // Until the menus exist the game opens on the race of track 1, so a win records progress.
-    if (!settings.HasKey(keys::currentTrack)) {
-        settings.SetInt(keys::currentTrack, 1);
     }
     const std::string firstScene = options.scene.value_or(scenes::StartupScene());
     if (!engine.scenes().LoadScene(firstScene)) {
@@ -124,7 +123,33 @@ int Run(const Options& options) {
         engine.AddSystem(runner); // its first steps run once the first scene is active
     }
     RunLoop(engine, settings, backends.window());
-    return runner.exitCode();
+    const int signal = g_stopSignal;
+    return signal != 0 ? kSignalExitBase + signal : runner.exitCode();
+}
+
+} // namespace
+
+int Run(const Options& options) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, OnStopSignal);
+    }
+    engine::Log::SetLevel(options.logLevel);
+    const DataLocation data(options.headless);
+    if (data.directory().empty()) {
+        std::cerr << "velmora-racing: a headless run keeps its data in a temporary directory, "
+                     "and "
+                  << data.problem() << "; VELMORA_DATA_DIR names a directory to use instead\n";
+        return kCannotStartExitCode;
+    }
+    // Two copies on one store would each write over the other's progress.
+    const engine::InstanceLock lock(data.directory() / kLockFileName);
+    if (lock.state() == engine::InstanceLock::State::TakenByAnother) {
+        std::cerr << "velmora-racing: another copy of the game is running on "
+                  << data.directory().string()
+                  << "; only one copy at a time may use a data directory\n";
+        return kCannotStartExitCode;
+    }
+    return RunOn(data.directory(), options);
 }
 
 } // namespace app

@@ -2,6 +2,8 @@
 
 #include "ads/assign_ad_ids_qv.h"
 #include "state/keys.h"
+#include "state/level_progress.h"
+#include "state/scene_change.h"
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+static_assert(Active_Level::kLevelCount == keys::LevelCount);
 constexpr int32_t kLastLevel = Active_Level::kLevelCount - 1;
 constexpr int32_t kLastLevelBeforeTheEnd = kLastLevel - 1;
 
@@ -82,7 +85,7 @@ void Active_Level::UnlockNextLevel() {
         return;
     }
     const std::string levelKey = keys::MapUnlockedLevels(track);
-    unlockedLevel = settings->GetInt(levelKey, 0);
+    unlockedLevel = UnlockedLevel(*settings, track);
     selectedLevel = settings->GetInt(keys::SelectedLevel, 0);
     if (selectedLevel > kLastLevelBeforeTheEnd) {
         if (track < keys::TrackCount) {
@@ -141,7 +144,8 @@ void Active_Level::NextLevel() {
     if (racedLevel == kLastLevel) {
         ChooseTheNextTrack();
     }
-    StartSequence(LoadScene());
+    StartSequence(
+        ChangeScene(engine(), std::string(scene_names::SelectedLevel), scene_changes::kFromRace));
 }
 
 // The level choice then offers the track just opened from its first level; after the last
@@ -154,11 +158,4 @@ void Active_Level::ChooseTheNextTrack() {
     }
     settings->SetInt(keys::currentTrack, std::min(track + 1, keys::TrackCount));
     settings->SetInt(keys::SelectedLevel, 0);
-}
-
-engine::Sequence Active_Level::LoadScene() {
-    co_await engine::Seconds{kLoadDelay};
-    engine().scenes().LoadSceneAsync(scene_names::SelectedLevel);
-    engine().scenes().CollectGarbage();
-    co_await engine().scenes().ReleaseUnusedAssets();
 }
