@@ -5,6 +5,7 @@
 #include "app/game_steps.h"
 #include "race/random_index.h"
 #include "scenes/game_content.h"
+#include "state/keys.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
