@@ -83,6 +83,15 @@ TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean
     EXPECT_EQ(RunGame("--headless --script " + read).out, "Coins = 0\n");
 }
 
+TEST_F(CommandLineTest, AHeadlessRaceMakesNoSound) {
+    const auto dir = Folder("velmora-cli-silent");
+    const RunResult r = RunGame("--headless --script " + WriteScript("wait 6\n"),
+                                "VELMORA_DATA_DIR=" + dir.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "sounds.cache"));
+}
+
 // The race's developer lines ("Is Ai" when the roles are handed out at 4.5 s) are debug lines.
 TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
     const std::string race = WriteScript("scene Track1\nwait 6\n");

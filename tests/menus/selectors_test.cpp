@@ -16,6 +16,13 @@
 
 namespace {
 
+std::shared_ptr<const engine::AudioClip> Clip(const char* name, std::vector<int16_t> samples) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    clip->samples = std::move(samples);
+    return clip;
+}
+
 using engine::Ref;
 using engine::SceneObject;
 
@@ -94,8 +101,8 @@ protected:
         browser_->prevItemImage = browserObject.AddChild("Prev").AddComponent<engine::Image>();
         browser_->nextItemImage = browserObject.AddChild("Next").AddComponent<engine::Image>();
         browser_->audioSource = browserObject.AddComponent<engine::AudioSource>();
-        browser_->okClip = std::make_shared<engine::AudioClip>(engine::AudioClip{"ok", {1, 2}});
-        browser_->errorClip = std::make_shared<engine::AudioClip>(engine::AudioClip{"no", {1}});
+        browser_->okClip = Clip("ok", {1, 2});
+        browser_->errorClip = Clip("no", {1});
         browser_->CurentValue = browserObject.AddChild("Price").AddComponent<engine::Text>();
         browser_->coinsTXT = browserObject.AddChild("Coins").AddComponent<engine::Text>();
         browser_->shopOffer = *shop_;

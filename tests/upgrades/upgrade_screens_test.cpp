@@ -19,7 +19,10 @@ using engine::SceneObject;
 const std::vector<int32_t> kPrices{500, 700, 900, 1100, 1300};
 
 std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
-    return std::make_shared<engine::AudioClip>(engine::AudioClip{name, {1, 2, 3}});
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    clip->samples = {1, 2, 3};
+    return clip;
 }
 
 class UpgradeScreensTest : public testing_support::HomeFixture {

@@ -39,6 +39,8 @@ public:
     void SetHeight(int lines);
     bool fullscreen() const;
     std::string RendererName() const;
+    // Of the display the window is on, as SDL reports it; 0 when unknown.
+    int RefreshRate() const;
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer, float aspect)

@@ -109,7 +109,8 @@ void CanvasRenderer::PaintImage(GeometryBatch& batch, const UiElement& e, const 
         const Affine2 toScreen{size.x, 0, 0, -size.y, centre.x, centre.y};
         const auto& shapes = image.sprite->shapes;
         for (size_t i = 0; i < shapes.size(); ++i) {
-            painter_.Paint(batch, shapes[i], geometry_.Shape(image.sprite, i), toScreen, color);
+            painter_.Paint(batch, shapes[i], geometry_.Shape(image.sprite, i, toScreen.Upright()),
+                           toScreen, color);
         }
         return;
     }
