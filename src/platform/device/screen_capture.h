@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ std::filesystem::path CaptureFilePath(const CaptureDef& def,
 class ScreenCapture {
 public:
     void Request(std::filesystem::path path);
-    bool Busy() const { return !pending_.empty(); }
+    // Hands the pixels of the next drawn frame to `take` instead of writing them.
+    void Grab(std::function<void(RgbImage)> take);
+    bool Busy() const { return !pending_.empty() || !grabs_.empty(); }
     // Called between drawing and presenting.
     void TakePending(SDL_Renderer* renderer);
     const std::optional<std::string>& lastError() const { return lastError_; }
@@ -40,6 +43,7 @@ public:
 
 private:
     std::vector<std::filesystem::path> pending_;
+    std::vector<std::function<void(RgbImage)>> grabs_;
     std::optional<std::string> lastError_;
     int saved_ = 0;
 };

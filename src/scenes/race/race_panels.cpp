@@ -1,8 +1,8 @@
 #include "scenes/race/race_panels.h"
 
+#include "menus/reward_video_ad_caller_qv.h"
 #include "race/active_level.h"
 #include "race/bubble_load.h"
-#include "race/double_coins.h"
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
@@ -58,7 +58,10 @@ void WinButtons(SceneObject& box, const RaceParts& parts, LevelComplete_Controll
     ui::OnClick(ui::TextButton(retry, art::hud::kJump, "Retry"), parts.level,
                 &Active_Level::OnCheclLoadLevel);
     SceneObject& twice = Place(box, "Double Coins", ui::kBottomLeft, {30, 110}, kButtonSize);
-    ui::TextButton(twice, art::hud::kGold, "Double Coins").onClick.AddListener(DoubleCoins);
+    auto& doubler = twice.AddComponent<RewardVideoAdCaller_QV>();
+    doubler.RewardInteger = 2;
+    ui::OnClick(ui::TextButton(twice, art::hud::kGold, "Double Coins"), doubler,
+                &RewardVideoAdCaller_QV::CallRewardedVideo);
     SceneObject& rate = Place(box, "Rate Us", ui::kBottomRight, {-30, 110}, kButtonSize);
     ui::OnClick(ui::TextButton(rate, art::hud::kPanel, "Rate Us"), controller,
                 &LevelComplete_Controller::RateUsLoad);

@@ -1,0 +1,38 @@
+#include "scenes/ads/ad_objects.h"
+
+#include "ads/ads_initilizer.h"
+#include "ads/assign_ad_ids_qv.h"
+#include "ads/google_admob_controller.h"
+#include "ads/google_ads_settings.h"
+
+#include "platform/core/resources.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+
+namespace scenes {
+
+std::shared_ptr<GoogleAdsSettings> ShippedAdSettings() {
+    auto settings = std::make_shared<GoogleAdsSettings>();
+    settings->m_IsTestAds = true;
+    return settings;
+}
+
+void RegisterAdSettings(engine::Resources& resources) {
+    resources.AddAsset(std::string(GoogleAdsSettings::kResourceName), ShippedAdSettings());
+}
+
+void BuildAdObjects(engine::Scene& scene, const std::string& privacyPolicyLink) {
+    scene.CreateObject(kAdControllerName).AddComponent<GoogleAdmobController>();
+    // Woken once its fields are set, wherever it is built.
+    engine::SceneObject& access = scene.CreateObject(kAdAccessPointName);
+    access.SetActive(false);
+    auto& caller = access.AddComponent<AdsCaller_QV>();
+    caller.Ad_call = true; // only when asked through the access point
+    auto& point = access.AddComponent<AssignAdIds_QV>();
+    point.adCaller = caller;
+    point.privacypolicy = privacyPolicyLink;
+    access.AddComponent<AdsInitilizer>();
+    access.SetActive(true);
+}
+
+} // namespace scenes
