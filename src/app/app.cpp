@@ -11,6 +11,7 @@
 #include "platform/automation/standard_steps.h"
 #include "platform/automation/ui_steps.h"
 #include "platform/core/engine.h"
+#include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
@@ -67,6 +68,7 @@ void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
 int Run(const Options& options) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    engine::Log::SetLevel(options.logLevel);
 
     DataLocation data(options.headless);
     engine::Settings settings(data.directory() / kSettingsFileName);

@@ -3,6 +3,7 @@
 #include "menus/reward_video_ad_caller_qv.h"
 #include "race/active_level.h"
 #include "race/bubble_load.h"
+#include "race/double_coins_button.h"
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
@@ -58,10 +59,13 @@ void WinButtons(SceneObject& box, const RaceParts& parts, LevelComplete_Controll
     ui::OnClick(ui::TextButton(retry, art::hud::kJump, "Retry"), parts.level,
                 &Active_Level::OnCheclLoadLevel);
     SceneObject& twice = Place(box, "Double Coins", ui::kBottomLeft, {30, 110}, kButtonSize);
+    auto& twiceButton = ui::TextButton(twice, art::hud::kGold, "Double Coins");
+    auto& offer = twice.AddComponent<DoubleCoinsButton>();
+    offer.button = twiceButton;
+    offer.label = twice.FindChild("Text")->GetComponent<engine::Text>();
     auto& doubler = twice.AddComponent<RewardVideoAdCaller_QV>();
     doubler.RewardInteger = 2;
-    ui::OnClick(ui::TextButton(twice, art::hud::kGold, "Double Coins"), doubler,
-                &RewardVideoAdCaller_QV::CallRewardedVideo);
+    ui::OnClick(twiceButton, doubler, &RewardVideoAdCaller_QV::CallRewardedVideo);
     SceneObject& rate = Place(box, "Rate Us", ui::kBottomRight, {-30, 110}, kButtonSize);
     ui::OnClick(ui::TextButton(rate, art::hud::kPanel, "Rate Us"), controller,
                 &LevelComplete_Controller::RateUsLoad);
@@ -76,7 +80,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     SceneObject& button =
         Place(canvas, std::string(controls::Pause), ui::kTopRight, {-24, -170}, {76, 76});
     ui::OnClick(ui::IconButton(button, art::PauseIconSprite()), pause, &Pause::Pausing);
-    parts.bubble.Back_Data = button; // no pausing over the win panel
+    parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
     menu.AddComponent<engine::Image>().color = kCover; // covers and blocks the race screen
     SceneObject& box = Box(menu, {520, 360});
