@@ -2,10 +2,14 @@
 
 #include "app/backends.h"
 #include "app/data_location.h"
+#include "app/engine_defs.h"
 #include "app/game_steps.h"
+#include "app/house_ads.h"
 #include "race/random_index.h"
+#include "scenes/ads/ad_objects.h"
 #include "scenes/game_content.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
@@ -49,6 +53,15 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+bool OpensOnARace(const std::string& scene) {
+    for (int track = 1; track <= keys::TrackCount; ++track) {
+        if (scene == scene_names::Track(track)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
     engine::SimulatedClock simulated;
     engine::RealClock real;
@@ -72,9 +85,10 @@ int Run(const Options& options) {
 
     DataLocation data(options.headless);
     engine::Settings settings(data.directory() / kSettingsFileName);
+    engine::CaptureDef captures = GameCaptures(data.directory());
     engine::Engine engine;
     engine::PhysicsWorld physics(engine); // registers itself as the engine's physics system
-    Backends backends(engine, options);
+    Backends backends(engine, options, GameHouseAds(&settings, !options.headless));
     if (!options.headless) {
         std::string error;
         if (!backends.OpenWindowed(data.directory(), error)) {
@@ -85,6 +99,7 @@ int Run(const Options& options) {
     }
     backends.Attach();
     engine.services().Provide(&settings);
+    engine.services().Provide(&captures);
     scenes::RegisterGameContent(engine);
 
     if (options.headless) {
@@ -98,6 +113,11 @@ int Run(const Options& options) {
     if (!engine.scenes().LoadScene(firstScene)) {
         std::cerr << "velmora-racing: there is no scene named \"" << firstScene << "\"\n";
         return kUsageExitCode;
+    }
+    // A race opened on its own (--scene) runs without ads, as it would before any privacy
+    // policy was accepted; a run that starts at the menus has them from its first scene on.
+    if (!OpensOnARace(firstScene)) {
+        scenes::BuildAdObjects(engine.activeScene(), scenes::kPrivacyPolicyLink);
     }
 
     engine::ScriptRunner runner(engine, std::cout, std::cerr);

@@ -5,14 +5,18 @@
 #include "state/controls.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/icmp_ping.h"
+#include "platform/device/network_reachability.h"
 #include "platform/device/open_link.h"
 #include "platform/device/vibration.h"
 #include "platform/log/log.h"
 
 namespace app {
 
-Backends::Backends(engine::Engine& engine, const Options& options)
-    : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()) {
+Backends::Backends(engine::Engine& engine, const Options& options,
+                   engine::ads::HouseAdSettings houseAds)
+    : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()),
+      houseAds_(engine, std::move(houseAds)) {
     bindings_.keyboardAxis = options.keyboardAxis;
 }
 
@@ -20,6 +24,8 @@ Backends::~Backends() {
     if (window_) {
         engine::SetVibrationHandler(nullptr);
         engine::SetLinkOpener(nullptr);
+        engine::SetReachabilityProbe(nullptr);
+        engine::SetPinger(nullptr);
     }
     // The scene closes after these are gone: its components must not find them.
     engine::Services& services = engine_.services();
@@ -65,6 +71,8 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
         renderer_->Shake();
     });
     engine::SetLinkOpener(engine::OpenInBrowser);
+    engine::SetReachabilityProbe(engine::MachineReachability);
+    engine::SetPinger(engine::IcmpPing);
     return true;
 }
 

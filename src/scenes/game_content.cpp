@@ -1,5 +1,6 @@
 #include "scenes/game_content.h"
 
+#include "scenes/ads/ad_objects.h"
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::Engine& engine) {
     items::RegisterItemTemplates(engine.resources());
     engine.scenes().Add(std::string(scene_names::SandboxCar), BuildSandboxCarScene);
     RegisterRaceContent(engine);
+    RegisterAdSettings(engine.resources());
 }
 
 } // namespace scenes

@@ -19,6 +19,7 @@ namespace scenes {
 
 inline constexpr const char* kAdControllerName = "GoogleAdmobController";
 inline constexpr const char* kAdAccessPointName = "AssignAdIds";
+inline constexpr const char* kPrivacyPolicyLink = "https://velmora.games/privacy-policy";
 
 // The ad unit ids as the game ships them: the network's test units until the game has its own.
 std::shared_ptr<GoogleAdsSettings> ShippedAdSettings();

@@ -7,6 +7,7 @@
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
+#include "scenes/ads/native_ad_panel.h"
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
@@ -31,8 +32,8 @@ constexpr const char* kStoreLink =
     "https://play.google.com/store/apps/details?id=com.velmora.racing";
 constexpr int kRankRows = 3;
 
-SceneObject& Box(SceneObject& cover, engine::Vec2 size) {
-    SceneObject& box = Place(cover, "Box", ui::kCentre, {}, size);
+SceneObject& Box(SceneObject& cover, engine::Vec2 size, engine::Vec2 at = {}) {
+    SceneObject& box = Place(cover, "Box", ui::kCentre, at, size);
     Panel(box, kBox, 28).outlineColor = art::hud::kPanelEdge;
     return box;
 }
@@ -83,8 +84,9 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
     menu.AddComponent<engine::Image>().color = kCover; // covers and blocks the race screen
-    SceneObject& box = Box(menu, {520, 360});
+    SceneObject& box = Box(menu, {520, 360}, {-230, 0});
     Label(Place(box, "Title", ui::kTop, {0, -30}, {400, 60}), "Paused", 44);
+    BuildNativeAdPanel(menu, ui::kCentre, {270, 0});
     struct Choice {
         const char* name;
         engine::Color color;
