@@ -2,6 +2,7 @@
 
 #include "ads/assign_ad_ids_qv.h"
 #include "state/keys.h"
+#include "state/level_progress.h"
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+static_assert(Active_Level::kLevelCount == keys::LevelCount);
 constexpr int32_t kLastLevel = Active_Level::kLevelCount - 1;
 constexpr int32_t kLastLevelBeforeTheEnd = kLastLevel - 1;
 
@@ -82,7 +84,7 @@ void Active_Level::UnlockNextLevel() {
         return;
     }
     const std::string levelKey = keys::MapUnlockedLevels(track);
-    unlockedLevel = settings->GetInt(levelKey, 0);
+    unlockedLevel = UnlockedLevel(*settings, track);
     selectedLevel = settings->GetInt(keys::SelectedLevel, 0);
     if (selectedLevel > kLastLevelBeforeTheEnd) {
         if (track < keys::TrackCount) {

@@ -109,9 +109,26 @@ TEST_F(CommandLineTest, HeadlessWithAnEmptyDataDirectoryVariableStartsClean) {
     EXPECT_FALSE(std::filesystem::exists(home / ".local" / "share" / "velmora-racing"));
 }
 
+// Without a temporary directory a headless run has nowhere of its own to keep its data: it
+// refuses, rather than fall back to the player's.
+TEST_F(CommandLineTest, HeadlessWithoutATemporaryDirectoryRefusesToRun) {
+    const auto home = Folder("velmora-cli-home");
+    const std::string write = WriteScript("set pref Coins int 1200\n");
+    for (const std::string& tmp : {std::string("/nonexistent"), write}) {
+        SCOPED_TRACE(tmp);
+        const RunResult r = RunGame("--headless --script " + write,
+                                    "TMPDIR=" + tmp + " XDG_DATA_HOME= HOME=" + home.string());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_FALSE(std::filesystem::exists(home / ".local" / "share" / "velmora-racing"));
+    }
+}
+
 TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {
     EXPECT_EQ(RunGame("--headless --script " + WriteScript("jump around\n")).status, 2);
     EXPECT_EQ(RunGame("--headless --script /nonexistent/velmora.script").status, 2);
+    const auto folder = Folder("velmora-cli-folder");
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(RunGame("--headless --script " + folder.string()).status, 2);
     EXPECT_EQ(RunGame("--bogus").status, 2);
     EXPECT_EQ(RunGame("--log-level loud").status, 2);
     EXPECT_EQ(RunGame("--headless --log-level").status, 2);
