@@ -78,6 +78,20 @@ void ListenFullScreen(ads::FullScreenAd& ad, Kind kind, std::function<void()> cl
         });
 }
 
+template <class Ad> void DestroyHeld(std::unique_ptr<Ad>& held, Kind kind) {
+    if (held) {
+        engine::Log::Info("Destroying " + std::string(kind.lower) + " ad.");
+        held->Destroy();
+        held.reset();
+    }
+}
+
+template <class Ad> void LogResponse(const std::unique_ptr<Ad>& held) {
+    if (held) {
+        engine::Log::Info(held->responseInfo().ToString());
+    }
+}
+
 } // namespace
 
 void GoogleAdmobController::LoadAdInterstitial() {
@@ -103,17 +117,11 @@ void GoogleAdmobController::ShowAdInterstitial() {
 }
 
 void GoogleAdmobController::DestroyAdInterstitial() {
-    if (_interstitialAd) {
-        engine::Log::Info("Destroying interstitial ad.");
-        _interstitialAd->Destroy();
-        _interstitialAd.reset();
-    }
+    DestroyHeld(_interstitialAd, kInterstitial);
 }
 
 void GoogleAdmobController::LogResponseInfoInterstitial() {
-    if (_interstitialAd) {
-        engine::Log::Info(_interstitialAd->responseInfo().ToString());
-    }
+    LogResponse(_interstitialAd);
 }
 
 void GoogleAdmobController::RegisterEventHandlersInterstitial(ads::InterstitialAd& ad) {
@@ -171,17 +179,11 @@ void GoogleAdmobController::ShowAdRewardedAd(RewardCallback _Reward, NoRewardCal
 }
 
 void GoogleAdmobController::DestroyAdRewardedAd() {
-    if (_rewardedAd) {
-        engine::Log::Info("Destroying rewarded ad.");
-        _rewardedAd->Destroy();
-        _rewardedAd.reset();
-    }
+    DestroyHeld(_rewardedAd, kRewarded);
 }
 
 void GoogleAdmobController::LogResponseInfoRewardedAd() {
-    if (_rewardedAd) {
-        engine::Log::Info(_rewardedAd->responseInfo().ToString());
-    }
+    LogResponse(_rewardedAd);
 }
 
 void GoogleAdmobController::RegisterEventHandlersRewardedAd(ads::RewardedAd& ad) {
