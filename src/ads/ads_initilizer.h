@@ -2,7 +2,8 @@
 
 // The ad start-up sequence: once the privacy policy is accepted, it waits until the device is
 // online, testing every 15 s of real time, and then asks the ad controller to load every
-// format once. Several may run at once; each ends with this component's scene object.
+// format once, then tests the connection by ping for the log. Several may run at once; each
+// ends with this component's scene object.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -22,4 +23,5 @@ protected:
 
 private:
     engine::Sequence StartAds();
+    void TestByPing();
 };

@@ -44,13 +44,17 @@ TEST_F(AdPlacementTest, TheStartUpSequenceTestsEveryFifteenSecondsUntilOnline) {
     AdsInitilizer::instance->CallAdsNow();
     h.RunRealSeconds(20);
     EXPECT_EQ(LoadsOnStart(), 0);
+    EXPECT_TRUE(network.pinged.empty());
     network.online = true; // back 20 s after the start: the check at 31 s finds it
     h.RunRealSeconds(10.9);
     EXPECT_EQ(LoadsOnStart(), 0);
     h.RunRealSeconds(0.2);
     EXPECT_EQ(LoadsOnStart(), 1);
+    EXPECT_EQ(network.pinged, std::vector<std::string>{"127.0.0.1"}) << "one test, for the log";
+    network.Answer(25);
     h.RunRealSeconds(60);
     EXPECT_EQ(LoadsOnStart(), 1) << "the loads are asked for once";
+    EXPECT_EQ(log().Count("Internet reachable by ping: yes (127.0.0.1, 25 ms)"), 1);
 }
 
 TEST_F(AdPlacementTest, TheStartUpSequenceCountsRealTimeAndEachRunAsksOnce) {

@@ -5,6 +5,7 @@
 // kept. The SDK goes before the engine's scenes, as in the game.
 
 #include "ads/assign_ad_ids_qv.h"
+#include "ads/check_internet_connectivity_qv.h"
 #include "ads/google_admob_controller.h"
 #include "scenes/ads/ad_objects.h"
 
@@ -55,10 +56,12 @@ private:
 class AdStage {
 public:
     static constexpr const char* kPrivacyLink = "https://example.com/privacy";
+    static constexpr const char* kPingedAddress = "127.0.0.1";
 
     explicit AdStage(engine::Engine& engine) : sdk(engine, net) {
         scenes::RegisterAdSettings(engine.resources());
         scenes::BuildAdObjects(engine.activeScene(), kPrivacyLink);
+        CheckInternetConnectivity_QV::_instance->publicAddress = kPingedAddress;
     }
 
     GoogleAdmobController& controller() const { return *GoogleAdmobController::s_Instance; }

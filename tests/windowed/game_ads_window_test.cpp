@@ -4,6 +4,7 @@
 
 #include "ads/ads_initilizer.h"
 #include "ads/assign_ad_ids_qv.h"
+#include "ads/check_internet_connectivity_qv.h"
 #include "ads/google_admob_controller.h"
 #include "app/backends.h"
 #include "app/house_ads.h"
@@ -38,8 +39,8 @@ protected:
             GTEST_SKIP() << "no display: run under xvfb-run";
         }
         setenv("SDL_RENDER_DRIVER", "software", 1);
-        backends =
-            std::make_unique<app::Backends>(h.engine, app::Options{}, app::GameHouseAds(&Store(), true));
+        backends = std::make_unique<app::Backends>(h.engine, app::Options{},
+                                                   app::GameHouseAds(&Store(), true));
         std::string error;
         ASSERT_TRUE(backends->OpenWindowed(Directory(), error)) << error;
         backends->Attach();
@@ -48,6 +49,7 @@ protected:
         scenes::RegisterGameContent(h.engine);
         h.engine.scenes().LoadScene("Track1");
         scenes::BuildAdObjects(h.engine.activeScene(), scenes::kPrivacyPolicyLink);
+        CheckInternetConnectivity_QV::_instance->publicAddress = "127.0.0.1";
         h.RunRealSeconds(1);
         AdsInitilizer::instance->CallAdsNow();
         h.RunRealSeconds(2);

@@ -2,8 +2,11 @@
 
 #include "ads/ads_initilizer.h"
 #include "ads/assign_ad_ids_qv.h"
+#include "ads/check_internet_connectivity_qv.h"
 #include "ads/google_admob_controller.h"
 #include "ads/google_ads_settings.h"
+#include "utilities/disable_logs.h"
+#include "utilities/general_script.h"
 
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
@@ -33,6 +36,10 @@ void BuildAdObjects(engine::Scene& scene, const std::string& privacyPolicyLink) 
     point.privacypolicy = privacyPolicyLink;
     access.AddComponent<AdsInitilizer>();
     access.SetActive(true);
+    engine::SceneObject& general = scene.CreateObject(kGeneralName);
+    general.AddComponent<GeneralScript>();
+    general.AddComponent<DisableLogs>();
+    general.AddComponent<CheckInternetConnectivity_QV>();
 }
 
 } // namespace scenes

@@ -3,7 +3,8 @@
 // The ads of the game on the objects that outlive every scene, built into the first scene of
 // a run: the ad controller alone on its object (a second copy goes at once), and the ad access
 // point with its interstitial trigger and the ad start-up sequence beside it, so a start-up
-// that waits for the network goes on waiting after its scene has gone.
+// that waits for the network goes on waiting after its scene has gone. The utilities and the
+// reachability test live with that first scene.
 
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ namespace scenes {
 
 inline constexpr const char* kAdControllerName = "GoogleAdmobController";
 inline constexpr const char* kAdAccessPointName = "AssignAdIds";
+inline constexpr const char* kGeneralName = "General";
 inline constexpr const char* kPrivacyPolicyLink = "https://velmora.games/privacy-policy";
 
 // The ad unit ids as the game ships them: the network's test units until the game has its own.
