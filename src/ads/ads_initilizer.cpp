@@ -10,6 +10,7 @@
 #include <string>
 
 void AdsInitilizer::CallAdsNow() {
+    engine::Log::Info(kStartLine);
     StartSequence(StartAds());
 }
 
@@ -36,5 +37,5 @@ engine::Sequence AdsInitilizer::StartAds() {
         co_return;
     }
     co_await engine::RealSeconds{kRecheckSeconds};
-    CallAdsNow();
+    StartSequence(StartAds());
 }

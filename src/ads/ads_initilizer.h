@@ -9,10 +9,13 @@
 #include "platform/core/ref.h"
 #include "platform/sequence/sequence.h"
 
+#include <string_view>
+
 class AdsInitilizer : public engine::Component {
 public:
     static constexpr float kFirstCheckSeconds = 1;
     static constexpr float kRecheckSeconds = 14;
+    static constexpr std::string_view kStartLine = "Ads start once the device is online.";
 
     static inline engine::Ref<AdsInitilizer> instance;
 

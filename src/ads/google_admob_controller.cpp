@@ -32,9 +32,12 @@ void GoogleAdmobController::Awake() {
     if (sdk() == nullptr) {
         engine::Log::Error("No ads SDK: no ad is shown in this run.");
     }
+    StartUp();
 }
 
-void GoogleAdmobController::Start() {
+// At creation, before the first frame, so that the SDK is under way before the first scene
+// asks for its banner.
+void GoogleAdmobController::StartUp() {
     try {
         StartConsentInfo();
     } catch (const std::exception& e) {

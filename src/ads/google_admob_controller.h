@@ -75,7 +75,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     struct RewardShowing {
@@ -85,6 +84,7 @@ private:
         NoRewardCallback noReward;
     };
 
+    void StartUp();
     engine::ads::MobileAds* sdk() const;
     const GoogleAdsSettings& settings() const;
 

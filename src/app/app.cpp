@@ -8,6 +8,7 @@
 #include "race/random_index.h"
 #include "scenes/ads/ad_objects.h"
 #include "scenes/game_content.h"
+#include "scenes/menus/menu_links.h"
 #include "state/keys.h"
 #include "state/scene_names.h"
 
@@ -119,18 +120,15 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
     if (options.headless) {
         SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock
     }
-    // Until the menus exist the game opens on the race of track 1, so a win records progress.
-    if (!settings.HasKey(keys::currentTrack)) {
-        settings.SetInt(keys::currentTrack, 1);
-    }
     const std::string firstScene = options.scene.value_or(scenes::StartupScene());
     if (!engine.scenes().LoadScene(firstScene)) {
         std::cerr << "velmora-racing: there is no scene named \"" << firstScene << "\"\n";
         return kUsageExitCode;
     }
     // A race opened on its own (--scene) runs without ads, as it would before any privacy
-    // policy was accepted; a run that starts at the menus has them from its first scene on.
-    if (!OpensOnARace(firstScene)) {
+    // policy was accepted, and so does a headless run, which has no player to close an ad; a
+    // windowed run that starts at the menus has them from its first scene on.
+    if (!options.headless && !OpensOnARace(firstScene)) {
         scenes::BuildAdObjects(engine.activeScene(), scenes::kPrivacyPolicyLink);
     }
 

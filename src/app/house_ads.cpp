@@ -17,6 +17,9 @@ engine::ads::HouseAdSettings GameHouseAds(engine::Settings* consentStore, bool w
                                           AdFaults faults) {
     engine::ads::HouseAdSettings s;
     s.inEea = windowed;
+    if (!windowed) {
+        s.latencySeconds = 0; // answered in the next frame: a headless run has no time to lose
+    }
     s.creatives = scenes::HouseCreatives();
     s.style = scenes::HouseAdLook();
     s.consentStore = consentStore;

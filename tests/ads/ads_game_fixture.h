@@ -39,12 +39,12 @@ protected:
     testing_support::LogLines& log() { return stage->log; }
 
     // A fresh start of the ads, as in a new run: new objects on a new SDK.
-    void RestartAds() {
+    void RestartAds(const scenes::ConsentTesting& testing = {}) {
         h.engine.Destroy(controller().gameObject());
         h.engine.Destroy(stage->point().gameObject());
         h.Frames(1);
         stage.reset();
-        stage = std::make_unique<testing_support::AdStage>(h.engine);
+        stage = std::make_unique<testing_support::AdStage>(h.engine, testing);
     }
     // The controller's start-up runs; the SDK answers its initialization.
     void StartAds(bool initialized = true) {

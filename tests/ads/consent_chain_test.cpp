@@ -25,10 +25,7 @@ protected:
 
 TEST_F(ConsentChainTest, TheRequestCarriesDebugSettingsOnlyForATestConsent) {
     for (const bool test : {false, true}) {
-        RestartAds();
-        controller().testConsent = test;
-        controller().testDeviceId = "hashed-device";
-        h.Frames(1);
+        RestartAds({test, "hashed-device"});
         ASSERT_TRUE(net().lastConsentParameters);
         const ads::ConsentRequestParameters& sent = *net().lastConsentParameters;
         EXPECT_FALSE(sent.tagForUnderAgeOfConsent);
@@ -93,7 +90,6 @@ TEST_F(ConsentChainTest, EachStageEndsTheChainWithItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RestartAds();
-        h.Frames(1);
         Update(c.update);
         engine::Ref<ads::ScriptedConsentForm> form;
         if (c.loadError) {

@@ -8,8 +8,6 @@ using ads_game::AdsGameTest;
 namespace ads = engine::ads;
 
 TEST_F(AdsGameTest, StartUpAsksForConsentThenStartsTheSdkAndLoadsNothing) {
-    EXPECT_TRUE(net().calls.empty()) << "nothing before the first frame";
-    h.Frames(1);
     EXPECT_EQ(net().calls,
               (std::vector<std::string>{
                   "UpdateConsent", "Configure iosAppPauseOnBackground on, eventsOnMainThread on",

@@ -7,9 +7,11 @@
 #include "ads/ads_initilizer.h"
 #include "race/game_manager.h"
 #include "scenes/ads/ad_objects.h"
-#include "scenes/menus/menus_placeholder.h"
+#include "scenes/menus/menu_links.h"
 #include "scenes/race/race_panels.h"
+#include "state/controls.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "support/settings_fixture.h"
 
@@ -28,15 +30,15 @@ protected:
         Store().SetInt(keys::pp, keys::Yes);
         game = std::make_unique<testing_support::HeadlessGame>(
             Store(), app::GameHouseAds(&Store(), false, GetParam()));
-        game->engine().scenes().LoadScene("Main_Page");
+        // As the game starts: the ads in its first scene, whose privacy panel starts them.
+        game->engine().scenes().LoadScene(std::string(scene_names::Startup));
         scenes::BuildAdObjects(game->engine().activeScene(), scenes::kPrivacyPolicyLink);
-        game->Frames(2);
-        AdsInitilizer::instance->CallAdsNow();
     }
-    void TapInto(std::string_view control, const std::string& scene) {
+    void TapInto(std::string_view control, std::string_view scene) {
         ASSERT_TRUE(game->Tap(control)) << control << " on " << game->SceneName();
         ASSERT_TRUE(game->RunUntil([&] { return game->SceneName() == scene; }, kBoundSeconds))
-            << scene << " did not open";
+            << scene << " did not open; on " << game->SceneName();
+        game->Frames(1);
     }
     // The house network's screens of each format, by their object names.
     std::string AdShown() {
@@ -52,7 +54,12 @@ protected:
 };
 
 TEST_P(AdFaultsTest, TheGameRunsFromTheStartToAWonRaceAndBackWithoutAReward) {
-    TapInto(scenes::kRaceButtonName, "Track1");
+    ASSERT_TRUE(
+        game->RunUntil([&] { return game->SceneName() == scene_names::MainPage; }, kBoundSeconds));
+    TapInto("Play", scene_names::MapSetting);
+    TapInto("Track 1", scene_names::SelectedLevel);
+    TapInto("Level 1", scene_names::VehicleSetting);
+    TapInto("Play 0", scene_names::Track(1));
     game->autopilot().SetOn(true);
     const auto* manager =
         game->engine().FindWithTag(GameManager::kTag)->GetComponent<GameManager>();
@@ -67,11 +74,12 @@ TEST_P(AdFaultsTest, TheGameRunsFromTheStartToAWonRaceAndBackWithoutAReward) {
     }
     EXPECT_EQ(Store().GetInt(keys::Coins), coins) << "no video, no coins";
     EXPECT_EQ(AdShown(), "");
-    TapInto("Next Level", "Selected_Level");
-    TapInto(scenes::kRaceButtonName, "Track1");
+    TapInto("Next Level", scene_names::SelectedLevel);
+    TapInto("Level 2", scene_names::VehicleSetting);
+    TapInto("Play 0", scene_names::Track(1));
     game->RunUntil([] { return false; }, 5);
-    ASSERT_TRUE(game->Tap("Pause"));
-    TapInto("Exit", "Main_Page");
+    ASSERT_TRUE(game->Tap(controls::Pause));
+    TapInto("Exit", scene_names::MainPage);
     EXPECT_EQ(Store().GetInt(keys::Coins), coins);
     EXPECT_EQ(AdShown(), "");
 }

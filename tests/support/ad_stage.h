@@ -58,9 +58,10 @@ public:
     static constexpr const char* kPrivacyLink = "https://example.com/privacy";
     static constexpr const char* kPingedAddress = "127.0.0.1";
 
-    explicit AdStage(engine::Engine& engine) : sdk(engine, net) {
+    explicit AdStage(engine::Engine& engine, const scenes::ConsentTesting& testing = {})
+        : sdk(engine, net) {
         scenes::RegisterAdSettings(engine.resources());
-        scenes::BuildAdObjects(engine.activeScene(), kPrivacyLink);
+        scenes::BuildAdObjects(engine.activeScene(), kPrivacyLink, testing);
         CheckInternetConnectivity_QV::_instance->publicAddress = kPingedAddress;
     }
 

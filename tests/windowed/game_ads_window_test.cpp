@@ -12,6 +12,7 @@
 #include "scenes/ads/ad_objects.h"
 #include "scenes/ads/native_ad_panel.h"
 #include "scenes/game_content.h"
+#include "scenes/menus/menu_links.h"
 #include "state/controls.h"
 #include "state/keys.h"
 

@@ -24,9 +24,15 @@ void RegisterAdSettings(engine::Resources& resources) {
     resources.AddAsset(std::string(GoogleAdsSettings::kResourceName), ShippedAdSettings());
 }
 
-void BuildAdObjects(engine::Scene& scene, const std::string& privacyPolicyLink) {
-    scene.CreateObject(kAdControllerName).AddComponent<GoogleAdmobController>();
-    // Woken once its fields are set, wherever it is built.
+// Each object is woken once its fields are set, wherever it is built.
+void BuildAdObjects(engine::Scene& scene, const std::string& privacyPolicyLink,
+                    const ConsentTesting& testing) {
+    engine::SceneObject& ads = scene.CreateObject(kAdControllerName);
+    ads.SetActive(false);
+    auto& controller = ads.AddComponent<GoogleAdmobController>();
+    controller.testConsent = testing.testConsent;
+    controller.testDeviceId = testing.testDeviceId;
+    ads.SetActive(true);
     engine::SceneObject& access = scene.CreateObject(kAdAccessPointName);
     access.SetActive(false);
     auto& caller = access.AddComponent<AdsCaller_QV>();

@@ -21,11 +21,17 @@ namespace scenes {
 inline constexpr const char* kAdControllerName = "GoogleAdmobController";
 inline constexpr const char* kAdAccessPointName = "AssignAdIds";
 inline constexpr const char* kGeneralName = "General";
-inline constexpr const char* kPrivacyPolicyLink = "https://velmora.games/privacy-policy";
 
 // The ad unit ids as the game ships them: the network's test units until the game has its own.
 std::shared_ptr<GoogleAdsSettings> ShippedAdSettings();
 void RegisterAdSettings(engine::Resources& resources);
-void BuildAdObjects(engine::Scene& scene, const std::string& privacyPolicyLink);
+// The consent request's debug settings, for testing the form on a device.
+struct ConsentTesting {
+    bool testConsent = false;
+    std::string testDeviceId;
+};
+
+void BuildAdObjects(engine::Scene& scene, const std::string& privacyPolicyLink,
+                    const ConsentTesting& testing = {});
 
 } // namespace scenes

@@ -1,4 +1,5 @@
 #include "scenes/ads/house_creatives.h"
+#include "scenes/menus/menu_links.h"
 
 #include "scenes/art/palette.h"
 #include "scenes/art/shapes.h"
@@ -88,7 +89,7 @@ std::vector<engine::ads::HouseCreative> HouseCreatives() {
         c.headline = p.headline;
         c.body = p.body;
         c.callToAction = p.callToAction;
-        c.link = kGameStoreLink;
+        c.link = kStorePageLink;
         c.background = art::Darker(palette.skyTop, 0.35f);
         c.accent = art::hud::kGas;
         c.picture = TrackPicture(palette, car);

@@ -9,9 +9,6 @@
 
 namespace scenes {
 
-inline constexpr const char* kGameStoreLink =
-    "https://play.google.com/store/apps/details?id=com.velmora.racing";
-
 std::vector<engine::ads::HouseCreative> HouseCreatives();
 // The frame of the house ads in the game's colours.
 engine::ads::HouseAdStyle HouseAdLook();

@@ -1,8 +1,8 @@
 #include "scenes/ads/native_ad_panel.h"
 
 #include "ads/native_show.h"
-#include "scenes/ads/house_creatives.h"
 #include "scenes/art/palette.h"
+#include "scenes/menus/menu_links.h"
 #include "scenes/ui/ui_kit.h"
 
 #include "platform/ui/raw_image.h"
@@ -22,7 +22,7 @@ SceneObject& BuildNativeAdPanel(SceneObject& parent, engine::Vec2 anchor, engine
     SceneObject& card = ui::Place(parent, kNativeAdPanelName, anchor, position, kCardSize);
     ui::Panel(card, kCard, 24).outlineColor = art::hud::kPanelEdge;
     auto& show = card.AddComponent<Native_Show>();
-    show.storeLink = kGameStoreLink;
+    show.storeLink = kStorePageLink;
 
     SceneObject& content = ui::Fill(card, "Native Ad Content");
     SceneObject& badge = ui::Place(content, "Sponsored", ui::kTopLeft, {20, -16}, {130, 32});
