@@ -1,13 +1,16 @@
 #pragma once
 
-// The interstitial trigger the race and the menus call through the ad access point. Until the
-// ad controller exists it only counts what it was asked for.
+// An interstitial when the device is online: whenever its scene object is enabled (unless
+// `Ad_call`), or when called through the ad access point.
 
 #include "platform/core/component.h"
 
 class AdsCaller_QV : public engine::Component {
 public:
-    int interstitialRequests = 0;
+    bool Ad_call = false;
 
-    void CallingAdsThroughAssignIds() { ++interstitialRequests; }
+    void CallingAdsThroughAssignIds();
+
+protected:
+    void OnEnable() override;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-// The ad access point: the one door through which the game asks for banners and
-// interstitials. Nothing creates it yet, so every caller skips the request while `instance`
-// is none. It records what was asked for until the ad controller serves it.
+// The ad access point: the one door through which the menus and the race ask for banners and
+// interstitials, and the holder of the privacy-policy link. It survives scene loads and keeps
+// the screen awake for the whole run.
 
 #include "ads/adscaller_qv.h"
 
@@ -17,15 +17,10 @@ public:
 
     engine::Ref<AdsCaller_QV> adCaller;
     std::string privacypolicy; // the maker's privacy-policy page
-    bool bannerShown = false;
-    int interstitialRequests = 0;
-    int rewardedRequests = 0;
 
     void ShowBanner();
     void HideBanner();
     void CallInterstitialAd();
-    // The win panel's double-coins button, until the rewarded-video button takes it over.
-    void CallRewardedVideo();
 
 protected:
     void Awake() override;

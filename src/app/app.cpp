@@ -2,12 +2,17 @@
 
 #include "app/backends.h"
 #include "app/data_location.h"
+#include "app/engine_defs.h"
 #include "app/game_steps.h"
+#include "app/house_ads.h"
 #include "menus/preferences.h"
 #include "race/random_index.h"
+#include "scenes/ads/ad_objects.h"
 #include "scenes/game_content.h"
+#include "scenes/menus/menu_links.h"
 #include "state/developer_mode.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
@@ -60,6 +65,15 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+bool OpensOnARace(const std::string& scene) {
+    for (int track = 1; track <= keys::TrackCount; ++track) {
+        if (scene == scene_names::Track(track)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Windowed frames are paced to the display, or to the player's frame cap, read again whenever
 // the store changes; headless frames run back to back on the simulated clock.
 void RunLoop(engine::Engine& engine, const engine::Settings& settings, engine::Window* window) {
@@ -85,9 +99,10 @@ void RunLoop(engine::Engine& engine, const engine::Settings& settings, engine::W
 // Runs the game on its store until it quits; returns the exit status.
 int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
     engine::Settings settings(dataDirectory / kSettingsFileName);
+    engine::CaptureDef captures = GameCaptures(dataDirectory);
     engine::Engine engine;
     engine::PhysicsWorld physics(engine); // registers itself as the engine's physics system
-    Backends backends(engine, options);
+    Backends backends(engine, options, GameHouseAds(&settings, !options.headless));
     if (!options.headless) {
         std::string error;
         if (!backends.OpenWindowed(dataDirectory, error)) {
@@ -100,6 +115,7 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
     engine.services().Provide(&settings);
     DeveloperMode developer{options.developer};
     engine.services().Provide(&developer);
+    engine.services().Provide(&captures);
     scenes::RegisterGameContent(engine);
     ApplyStoredPreferences(engine);
     backends.MakeSounds(engine.resources(), dataDirectory);
@@ -111,6 +127,12 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
     if (!engine.scenes().LoadScene(firstScene)) {
         std::cerr << "velmora-racing: there is no scene named \"" << firstScene << "\"\n";
         return kUsageExitCode;
+    }
+    // A race opened on its own (--scene) runs without ads, as it would before any privacy
+    // policy was accepted, and so does a headless run, which has no player to close an ad; a
+    // windowed run that starts at the menus has them from its first scene on.
+    if (!options.headless && !OpensOnARace(firstScene)) {
+        scenes::BuildAdObjects(engine.activeScene(), scenes::kPrivacyPolicyLink);
     }
 
     engine::ScriptRunner runner(engine, std::cout, std::cerr);

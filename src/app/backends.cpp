@@ -5,6 +5,8 @@
 #include "state/controls.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/icmp_ping.h"
+#include "platform/device/network_reachability.h"
 #include "platform/device/open_link.h"
 #include "platform/device/vibration.h"
 #include "platform/device/window_size.h"
@@ -17,13 +19,10 @@ namespace {
 constexpr const char* kSoundCacheName = "sounds.cache";
 }
 
-// Out of line: GCC 12 at -O3 takes the settings' strings built in place for uninitialized.
-engine::ads::HouseAdSettings Backends::DefaultAdSettings() {
-    return {};
-}
-
-Backends::Backends(engine::Engine& engine, const Options& options)
-    : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()) {
+Backends::Backends(engine::Engine& engine, const Options& options,
+                   engine::ads::HouseAdSettings houseAds)
+    : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()),
+      houseAds_(engine, std::move(houseAds)) {
     bindings_.keyboardAxis = options.keyboardAxis;
 }
 
@@ -32,6 +31,8 @@ Backends::~Backends() {
         engine::SetVibrationHandler(nullptr);
         engine::SetLinkOpener(nullptr);
         engine::SetWindowHeightHandler(nullptr);
+        engine::SetReachabilityProbe(nullptr);
+        engine::SetPinger(nullptr);
     }
     // The scene closes after these are gone: its components must not find them.
     engine::Services& services = engine_.services();
@@ -81,6 +82,8 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
     });
     engine::SetLinkOpener(engine::OpenInBrowser);
     engine::SetWindowHeightHandler([this](int lines) { window_->SetHeight(lines); });
+    engine::SetReachabilityProbe(engine::MachineReachability);
+    engine::SetPinger(engine::IcmpPing);
     return true;
 }
 

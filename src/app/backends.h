@@ -3,7 +3,9 @@
 // The engine's outside world for one run. Headless: the UI's layout and routing, the control
 // bindings, a silent audio system and the ads SDK on the house-ad network, no window.
 // Windowed: also the SDL window with its event pump, the world and UI renderers, screen
-// captures and OpenAL sound.
+// captures, OpenAL sound, and the machine's network state and pings.
+
+#include "app/house_ads.h"
 
 #include "platform/ads/house/house_ad_network.h"
 #include "platform/ads/mobile_ads.h"
@@ -33,7 +35,8 @@ struct Options;
 
 class Backends {
 public:
-    Backends(engine::Engine& engine, const Options& options);
+    Backends(engine::Engine& engine, const Options& options,
+             engine::ads::HouseAdSettings houseAds = GameHouseAds(nullptr, false));
     ~Backends();
     Backends(const Backends&) = delete;
     Backends& operator=(const Backends&) = delete;
@@ -54,15 +57,12 @@ public:
     engine::Window* window() { return window_.get(); }
 
 private:
-    static engine::ads::HouseAdSettings DefaultAdSettings();
-
     engine::Engine& engine_;
     engine::Input input_;
     engine::UiSystem ui_;
     engine::ControlBindings bindings_;
     engine::ScreenCapture capture_;
-    // Without creatives every request finds no fill, until the game gives its own.
-    engine::ads::HouseAdNetwork houseAds_{engine_, DefaultAdSettings()};
+    engine::ads::HouseAdNetwork houseAds_;
     engine::ads::MobileAds ads_{engine_, houseAds_}; // a service of the engine from here on
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::EventPump> pump_;

@@ -1,6 +1,8 @@
 #include "menus/track_controller.h"
 
 #include "ads/ad_requests.h"
+#include "ads/online.h"
+#include "ads/rewarded_video.h"
 #include "menus/store.h"
 #include "state/keys.h"
 #include "state/scene_change.h"
@@ -98,8 +100,13 @@ void Track_Controller::OnCheckBuy(int id) {
     }
 }
 
+// Coins for a video only once it has been watched to its end.
 void Track_Controller::watch_add_toBuy_coins() {
-    WatchAdd_buyTrack_callbackFun();
+    if (!Online()) {
+        rewarded_video::ToastOffline(engine());
+        return;
+    }
+    rewarded_video::Show(*this, [this] { WatchAdd_buyTrack_callbackFun(); });
 }
 
 void Track_Controller::WatchAdd_buyTrack_callbackFun() {

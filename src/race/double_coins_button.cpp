@@ -12,9 +12,3 @@ void DoubleCoinsButton::OnEnable() {
         label->color.a = available ? 255 : kUnavailableTextAlpha;
     }
 }
-
-void DoubleCoinsButton::Ask() {
-    if (AssignAdIds_QV::instance) {
-        AssignAdIds_QV::instance->CallRewardedVideo();
-    }
-}

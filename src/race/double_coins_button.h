@@ -1,7 +1,7 @@
 #pragma once
 
-// The win panel's double-coins button: asks the ad access point for a rewarded video, and is
-// shown unavailable (greyed, not interactable) while there is no access point to ask.
+// The win panel's double-coins button is shown unavailable (greyed, not interactable) while
+// there is no ad access point, so no video to ask for; its rewarded-video caller does the rest.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -16,8 +16,6 @@ public:
 
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> label;
-
-    void Ask();
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "scenes/game_content.h"
 
+#include "scenes/ads/ad_objects.h"
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
@@ -30,6 +31,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterRaceContent(engine);
     RegisterMenuScenes(engine);
     home::RegisterHomeScenes(engine);
+    RegisterAdSettings(engine.resources());
 }
 
 } // namespace scenes

@@ -88,6 +88,8 @@ inline constexpr std::string_view Ad = "Ad"; // 0 from race start, 1 after the f
 inline constexpr std::string_view Music = "Music";
 inline constexpr std::string_view ClickSound = "ClickSound";
 inline constexpr std::string_view GamePlayDv = "GamePlayDv";
+// The player's answer to the house ads' consent form, kept by the ad network (string).
+inline constexpr std::string_view AdConsent = "AdConsent";
 // A rewarded-video lock is keyed by its scene object's name alone; Yes = unlocked.
 inline constexpr NamedKey RewardedUnlock{""};
 

@@ -72,7 +72,7 @@ protected:
         float last = Fill();
         for (int frame = 0; frame < kFrameLimit && object; ++frame) {
             h.Frames(1);
-            if (watch.bannerAt < 0 && AssignAdIds_QV::instance->bannerShown) {
+            if (watch.bannerAt < 0 && BannerShown()) {
                 watch.bannerAt = GameTime();
             }
             if (watch.sceneAt < 0 && Active() != kTestScene) {
@@ -123,10 +123,10 @@ TEST_F(LoadingScreenTest, TheBarFillsWhileTheGameIsPaused) {
     ASSERT_TRUE(RunUntil([&] { return Fill() >= 1; }, 60 * 10));
     h.RunRealSeconds(3);
     EXPECT_EQ(Active(), kTestScene);
-    EXPECT_FALSE(AssignAdIds_QV::instance->bannerShown);
+    EXPECT_FALSE(BannerShown());
     h.engine.time().timeScale = 1;
     ASSERT_TRUE(RunUntil([&] { return Active() == kNext; }, 90));
-    EXPECT_TRUE(AssignAdIds_QV::instance->bannerShown);
+    EXPECT_TRUE(BannerShown());
 }
 
 TEST_F(LoadingScreenTest, LoadNextSceneLetsTheHeldBackSceneInAtOnce) {
@@ -137,7 +137,7 @@ TEST_F(LoadingScreenTest, LoadNextSceneLetsTheHeldBackSceneInAtOnce) {
     start->LoadNextScene();
     h.Frames(2);
     EXPECT_EQ(Active(), kNext);
-    EXPECT_TRUE(AssignAdIds_QV::instance->bannerShown);
+    EXPECT_TRUE(BannerShown());
 }
 
 // "currentTrack" counts tracks from 1; the race loader's list from 0, player_Connect's from 1.
@@ -169,7 +169,7 @@ TEST_F(LoadingScreenTest, TheRaceLoadingScreenAsksForAnInterstitial2_3SecondsAft
     h.Frames(10);
     object->SetActive(true);
     const double shown = GameTime();
-    ASSERT_TRUE(RunUntil([] { return AssignAdIds_QV::instance->interstitialRequests > 0; }));
+    ASSERT_TRUE(RunUntil([this] { return InterstitialRequests() > 0; }));
     EXPECT_NEAR(GameTime() - shown, 2.3, 2 * kFrame);
     EXPECT_LT(Fill(), 1) << "asked for while the bar still fills";
     EXPECT_EQ(Store().GetInt(keys::ClickSound), 1);
@@ -199,7 +199,7 @@ TEST_F(LoadingScreenTest, PlayerConnectHidesTheBannerAndLoadsAfterThreeSeconds) 
     object->SetActive(true);
     const double shown = GameTime();
     h.Frames(1);
-    EXPECT_FALSE(AssignAdIds_QV::instance->bannerShown);
+    EXPECT_FALSE(BannerShown());
     ASSERT_TRUE(RunUntil([&] { return Active() != kTestScene; }));
     EXPECT_NEAR(GameTime() - shown, player_Connect::kLoadDelay, 3 * kFrame);
 }

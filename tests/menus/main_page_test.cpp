@@ -71,7 +71,7 @@ TEST_F(MainPageTest, EachVisitShowsOneCarAndEveryBackgroundFollowsIt) {
 TEST_F(MainPageTest, AnIdlePageReloadsItselfEvery140Seconds) {
     AddAdAccess();
     Visit();
-    EXPECT_TRUE(AssignAdIds_QV::instance->bannerShown);
+    EXPECT_TRUE(BannerShown());
     const double opened = GameTime();
     h.RunRealSeconds(139.5);
     EXPECT_EQ(visits, 1);

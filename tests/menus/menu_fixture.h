@@ -4,6 +4,7 @@
 // making, target scenes that count how often they are built, and the ad access points kept
 // across scene loads as the game's are.
 
+#include "support/ad_stage.h"
 #include "support/headless.h"
 #include "support/settings_fixture.h"
 
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace testing_support {
@@ -33,21 +35,18 @@ protected:
         h.engine.scenes().LoadScene(kTestScene);
         h.Frames(1);
     }
-    // The ad access points, kept across scene loads as the game's are.
+    // The game's ads on the scripted network, kept across scene loads as the game's are.
     void AddAdAccess() {
-        if (AssignAdIds_QV::instance) {
-            return;
+        if (!ads) {
+            ads = std::make_unique<AdStage>(h.engine);
         }
-        engine::SceneObject& ads =
-            h.engine.Instantiate({"Ads",
-                                  [](engine::SceneObject& o) {
-                                      o.AddComponent<AssignAdIds_QV>().adCaller =
-                                          o.AddComponent<AdsCaller_QV>();
-                                      o.AddComponent<AdsInitilizer>();
-                                  }},
-                                 {}, 0);
-        h.engine.DontDestroyOnLoad(ads);
     }
+    bool BannerShown() const { return ads->net.banner() && ads->net.banner()->shown; }
+    int InterstitialRequests() const {
+        return ads->log.Count("error: Interstitial ad is not ready yet.") +
+               ads->log.Count("Showing interstitial ad.");
+    }
+    int AdStartUps() const { return ads->log.Count(AdsInitilizer::kStartLine); }
     // Frames until `done`; false when `frames` pass first.
     bool RunUntil(const std::function<bool()>& done, int frames = 60 * 30) {
         for (int i = 0; i < frames && !done(); ++i) {
@@ -61,6 +60,7 @@ protected:
 
     HeadlessEngine h;
     std::map<std::string, int> built;
+    std::unique_ptr<AdStage> ads;
 };
 
 } // namespace testing_support

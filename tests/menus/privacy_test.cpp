@@ -46,18 +46,18 @@ TEST_F(PrivacyTest, TheFirstStartWaitsForTheAcceptanceAndTheNextSkipsThePanel) {
     Start();
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(Loads()) << "nothing loads before the policy is accepted";
-    EXPECT_EQ(AdsInitilizer::instance->startRequests, 0);
+    EXPECT_EQ(AdStartUps(), 0);
 
     privacy->AcceptOurPrivacyPolicy();
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(Store().GetInt(keys::pp), keys::Yes);
-    EXPECT_EQ(AdsInitilizer::instance->startRequests, 1);
+    EXPECT_EQ(AdStartUps(), 1);
     EXPECT_TRUE(Loads());
     EXPECT_EQ(accepted, 0) << "a fresh acceptance does not invoke the accepted-before event";
 
     Start();
     EXPECT_FALSE(PanelShown());
-    EXPECT_EQ(AdsInitilizer::instance->startRequests, 2);
+    EXPECT_EQ(AdStartUps(), 2);
     EXPECT_EQ(accepted, 1);
     EXPECT_TRUE(Loads());
 }
@@ -75,7 +75,7 @@ TEST_F(PrivacyTest, TheMainPageAcceptanceIsItsOwnAndLoadingReadsIt) {
     auto* page = h.engine.FindObjectOfType<Main_Page>();
     page->OnclickAccept();
     page->privacy_policyFunction();
-    EXPECT_EQ(AdsInitilizer::instance->startRequests, 2);
+    EXPECT_EQ(AdStartUps(), 2);
     EXPECT_EQ(Store().GetInt(keys::PrivacyPolicy), keys::Yes);
     EXPECT_EQ(Store().GetInt(keys::pp), 0) << "the start-up panel keeps its own key";
     for (const bool acceptedBefore : {true, false}) {

@@ -5,6 +5,7 @@
 // on the simulated clock. Controls are tapped through the pointer routing, as a finger would.
 
 #include "app/backends.h"
+#include "app/house_ads.h"
 #include "app/options.h"
 #include "race/autopilot.h"
 #include "race/random_index.h"
@@ -32,7 +33,9 @@ public:
     static constexpr engine::PointerId kFinger = 1;
     static constexpr uint32_t kSeed = 1;
 
-    explicit HeadlessGame(engine::Settings& settings) {
+    explicit HeadlessGame(engine::Settings& settings,
+                          engine::ads::HouseAdSettings houseAds = app::GameHouseAds(nullptr, false))
+        : backends_(engine_, HeadlessOptions(), std::move(houseAds)) {
         backends_.Attach();
         engine_.services().Provide(&settings);
         scenes::RegisterGameContent(engine_);
@@ -81,7 +84,7 @@ public:
 private:
     engine::Engine engine_;
     engine::PhysicsWorld physics_{engine_};
-    app::Backends backends_{engine_, HeadlessOptions()};
+    app::Backends backends_;
     engine::SimulatedClock clock_;
     Autopilot autopilot_{engine_, backends_.ui()};
 };

@@ -2,6 +2,8 @@
 
 #include "race_fixture.h"
 
+#include "support/ad_stage.h"
+
 #include "menus/level_selection.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/race/track_table.h"
@@ -120,12 +122,23 @@ TEST_F(MenuScreensTest, TracksAndCarsCostExactlyTheirPrice) {
     }
 }
 
+// Each video watched to its end pays.
 TEST_F(MenuScreensTest, TheRewardButtonPaysEachTimeAndClosesThePanel) {
+    testing_support::AdStage ads(h.engine);
+    ads.net.FinishInitialize(true);
     Open(std::string(scene_names::MapSetting));
     for (int press = 1; press <= 2; ++press) {
+        ads.controller().LoadAdRewardedAd();
+        auto video = ads.net.FillFullScreen(engine::ads::AdFormat::Rewarded);
+        h.Frames(1);
         ASSERT_TRUE(Tap(Track(2)));
         ASSERT_TRUE(Shown("Not Enough Coins"));
         ASSERT_TRUE(Tap("Watch Video"));
+        video->Open();
+        video->Earn({"coins", 1});
+        video->Close();
+        h.Frames(2);
+        ads.net.FailFullScreen(engine::ads::AdFormat::Rewarded, {3, "no fill"});
         EXPECT_FALSE(Shown("Not Enough Coins"));
         EXPECT_EQ(Coins(), 500 * press);
     }

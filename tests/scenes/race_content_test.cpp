@@ -1,6 +1,5 @@
 #include "race_fixture.h"
 
-#include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
 #include "race/bubble_load.h"
 #include "race/game_manager.h"
@@ -14,6 +13,7 @@
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/controls.h"
+#include "support/ad_stage.h"
 
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/camera.h"
@@ -100,20 +100,17 @@ TEST_F(RaceContentTest, TheControlsShowWhenTheRaceOpens) {
 }
 
 TEST_F(RaceContentTest, APresentAccessPointIsAskedWhereTheRaceCallsIt) {
-    engine::SceneObject& ads = h.engine.activeScene().CreateObject("Ads");
-    auto& caller = ads.AddComponent<AdsCaller_QV>();
-    auto& point = ads.AddComponent<AssignAdIds_QV>();
-    point.adCaller = caller;
-    h.engine.DontDestroyOnLoad(ads);
+    testing_support::AdStage ads(h.engine);
     Open("Track1");
-    EXPECT_TRUE(point.bannerShown) << "the banner is asked for when the level is created";
+    EXPECT_TRUE(ads.net.banner() && ads.net.banner()->shown)
+        << "the banner is asked for when the level is created";
     h.RunRealSeconds(4);
     ASSERT_TRUE(Tap(std::string(controls::Pause)));
-    EXPECT_EQ(caller.interstitialRequests, 1);
+    EXPECT_EQ(ads.log.Count("error: Interstitial ad is not ready yet."), 1);
     ASSERT_TRUE(Tap("Resume"));
     BubbleLoad::instance->GameManager->youWinMenu->SetActive(true);
     ASSERT_TRUE(Tap("Double Coins"));
-    EXPECT_EQ(point.rewardedRequests, 1);
+    EXPECT_EQ(ads.log.Count("error: Rewarded ad is not ready yet."), 1);
 }
 
 } // namespace

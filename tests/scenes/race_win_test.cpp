@@ -1,5 +1,7 @@
 #include "race_fixture.h"
 
+#include "support/ad_stage.h"
+
 #include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
 #include "race/game_manager.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -128,9 +131,9 @@ TEST_F(RaceWinTest, TheWinPanelOffersOnlyWhatItCanDo) {
         SCOPED_TRACE(adsThere ? "with an ad access point" : "without ads");
         Choose({1, 0, 0});
         RaceToTheEnd(1);
-        AssignAdIds_QV* ads = nullptr;
+        std::unique_ptr<testing_support::AdStage> ads;
         if (adsThere) {
-            ads = &h.engine.activeScene().CreateObject("Ads").AddComponent<AssignAdIds_QV>();
+            ads = std::make_unique<testing_support::AdStage>(h.engine);
         }
         WaitForTheWinPanel();
         const engine::SceneObject& twice = *Find("Double Coins");
@@ -139,7 +142,7 @@ TEST_F(RaceWinTest, TheWinPanelOffersOnlyWhatItCanDo) {
             << "greyed when unavailable";
         ASSERT_TRUE(Tap("Double Coins"));
         if (ads != nullptr) {
-            EXPECT_EQ(ads->rewardedRequests, 1);
+            EXPECT_EQ(ads->log.Count("error: Rewarded ad is not ready yet."), 1);
         }
         ASSERT_TRUE(Tap("Rate Us"));
         EXPECT_EQ(engine::LastOpenedLink(), LevelComplete_Controller::instance->storeLink);

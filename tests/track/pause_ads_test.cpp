@@ -1,9 +1,12 @@
+#include "support/ad_stage.h"
 #include "support/headless.h"
 #include "support/settings_fixture.h"
 
 #include "ads/assign_ad_ids_qv.h"
 #include "state/keys.h"
 #include "track/pause.h"
+
+#include <memory>
 
 namespace {
 
@@ -21,17 +24,15 @@ protected:
     }
     ~PauseAdsTest() override { h.engine.time().timeScale = 1; }
 
-    AssignAdIds_QV& AccessPoint() {
-        engine::SceneObject& o = h.engine.activeScene().CreateObject("Ads");
-        auto& caller = o.AddComponent<AdsCaller_QV>();
-        auto& point = o.AddComponent<AssignAdIds_QV>();
-        point.adCaller = caller;
-        return point;
+    // Every interstitial asked for finds none loaded and says so.
+    int InterstitialRequests() const {
+        return ads->log.Count("error: Interstitial ad is not ready yet.");
     }
 
     testing_support::HeadlessEngine h;
     engine::SceneObject* menu = nullptr;
     Pause* pause = nullptr;
+    std::unique_ptr<testing_support::AdStage> ads;
 };
 
 TEST_F(PauseAdsTest, TheMenuClearsTheAdMarkWhenItStarts) {
@@ -49,7 +50,7 @@ TEST_F(PauseAdsTest, PausingFreezesWithOrWithoutAnAccessPoint) {
 }
 
 TEST_F(PauseAdsTest, AnInterstitialOnlyBeforeTheFinish) {
-    AssignAdIds_QV& point = AccessPoint();
+    ads = std::make_unique<testing_support::AdStage>(h.engine);
     struct Case {
         int ad;
         int requests;
@@ -58,10 +59,8 @@ TEST_F(PauseAdsTest, AnInterstitialOnlyBeforeTheFinish) {
         Store().SetInt(keys::Ad, c.ad);
         pause->Pausing();
         pause->Resume();
-        EXPECT_EQ(point.adCaller->interstitialRequests, c.requests) << "Ad " << c.ad;
+        EXPECT_EQ(InterstitialRequests(), c.requests) << "Ad " << c.ad;
     }
-    h.engine.Destroy(point.gameObject());
-    h.Frames(1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -46,6 +47,10 @@ void ScreenCapture::Request(std::filesystem::path path) {
     pending_.push_back(std::move(path));
 }
 
+void ScreenCapture::Grab(std::function<void(RgbImage)> take) {
+    grabs_.push_back(std::move(take));
+}
+
 void ScreenCapture::RequestUnique(const std::filesystem::path& path) {
     std::filesystem::path candidate = path;
     const auto taken = [this](const std::filesystem::path& name) {
@@ -61,6 +66,13 @@ void ScreenCapture::RequestUnique(const std::filesystem::path& path) {
 }
 
 void ScreenCapture::TakePending(SDL_Renderer* renderer) {
+    if (!grabs_.empty()) {
+        const RgbImage frame = ReadScreenPixels(renderer);
+        // A taker may ask for the next frame: it waits for that one.
+        for (const auto& take : std::exchange(grabs_, {})) {
+            take(frame);
+        }
+    }
     for (const auto& path : pending_) {
         std::string error;
         if (SaveScreenPng(renderer, path, error)) {

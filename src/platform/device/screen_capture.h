@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ public:
     // As Request, but a name that a file or a capture asked for already has becomes
     // "<name>-2.png", "<name>-3.png", ...: two captures within one second are both kept.
     void RequestUnique(const std::filesystem::path& path);
-    bool Busy() const { return !pending_.empty(); }
+    // Hands the pixels of the next drawn frame to `take` instead of writing them.
+    void Grab(std::function<void(RgbImage)> take);
+    bool Busy() const { return !pending_.empty() || !grabs_.empty(); }
     // Called between drawing and presenting.
     void TakePending(SDL_Renderer* renderer);
     const std::optional<std::string>& lastError() const { return lastError_; }
@@ -43,6 +46,7 @@ public:
 
 private:
     std::vector<std::filesystem::path> pending_;
+    std::vector<std::function<void(RgbImage)>> grabs_;
     std::optional<std::string> lastError_;
     int saved_ = 0;
 };

@@ -1,11 +1,13 @@
 #include "scenes/race/race_panels.h"
 
+#include "menus/reward_video_ad_caller_qv.h"
 #include "race/active_level.h"
 #include "race/bubble_load.h"
 #include "race/double_coins_button.h"
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
+#include "scenes/ads/native_ad_panel.h"
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
@@ -30,8 +32,8 @@ constexpr const char* kStoreLink =
     "https://play.google.com/store/apps/details?id=com.velmora.racing";
 constexpr int kRankRows = 3;
 
-SceneObject& Box(SceneObject& cover, engine::Vec2 size) {
-    SceneObject& box = Place(cover, "Box", ui::kCentre, {}, size);
+SceneObject& Box(SceneObject& cover, engine::Vec2 size, engine::Vec2 at = {}) {
+    SceneObject& box = Place(cover, "Box", ui::kCentre, at, size);
     Panel(box, kBox, 28).outlineColor = art::hud::kPanelEdge;
     return box;
 }
@@ -59,10 +61,12 @@ void WinButtons(SceneObject& box, const RaceParts& parts, LevelComplete_Controll
                 &Active_Level::OnCheclLoadLevel);
     SceneObject& twice = Place(box, "Double Coins", ui::kBottomLeft, {30, 110}, kButtonSize);
     auto& twiceButton = ui::TextButton(twice, art::hud::kGold, "Double Coins");
-    auto& doubler = twice.AddComponent<DoubleCoinsButton>();
-    doubler.button = twiceButton;
-    doubler.label = twice.FindChild("Text")->GetComponent<engine::Text>();
-    ui::OnClick(twiceButton, doubler, &DoubleCoinsButton::Ask);
+    auto& offer = twice.AddComponent<DoubleCoinsButton>();
+    offer.button = twiceButton;
+    offer.label = twice.FindChild("Text")->GetComponent<engine::Text>();
+    auto& doubler = twice.AddComponent<RewardVideoAdCaller_QV>();
+    doubler.RewardInteger = 2;
+    ui::OnClick(twiceButton, doubler, &RewardVideoAdCaller_QV::CallRewardedVideo);
     SceneObject& rate = Place(box, "Rate Us", ui::kBottomRight, {-30, 110}, kButtonSize);
     ui::OnClick(ui::TextButton(rate, art::hud::kPanel, "Rate Us"), controller,
                 &LevelComplete_Controller::RateUsLoad);
@@ -80,8 +84,9 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
     menu.AddComponent<engine::Image>().color = kCover; // covers and blocks the race screen
-    SceneObject& box = Box(menu, {520, 360});
+    SceneObject& box = Box(menu, {520, 360}, {-230, 0});
     Label(Place(box, "Title", ui::kTop, {0, -30}, {400, 60}), "Paused", 44);
+    BuildNativeAdPanel(menu, ui::kCentre, {270, 0});
     struct Choice {
         const char* name;
         engine::Color color;
