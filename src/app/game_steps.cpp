@@ -1,5 +1,7 @@
 #include "app/game_steps.h"
 
+#include "app/run_steps.h"
+
 #include "race/autopilot.h"
 
 #include "platform/automation/script_runner.h"
@@ -39,6 +41,7 @@ void DefineGameSteps(engine::ScriptRunner& runner, engine::Engine& engine) {
                                     (*autopilot)->SetOn(step.words[0] == "on");
                                     return engine::StepOutcome::Done();
                                 }});
+    DefineRunSteps(runner, engine);
 }
 
 } // namespace app

@@ -18,13 +18,18 @@ enum class Kind : int { Int = 1, Float = 2, String = 3 };
 
 // FULL syncs the log at every commit, so a write that returned survives a power cut too.
 constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
+constexpr const char* kCreateTables =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+    "CREATE TABLE IF NOT EXISTS blobs (key TEXT PRIMARY KEY, value BLOB NOT NULL);";
 constexpr const char* kRead = "SELECT kind, value FROM settings WHERE key = ?1";
 constexpr const char* kWrite =
     "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kExists = "SELECT 1 FROM settings WHERE key = ?1";
-constexpr const char* kClear = "DELETE FROM settings";
+// Both tables in one transaction, so a crash never leaves one of them cleared.
+constexpr const char* kClear = "BEGIN IMMEDIATE; DELETE FROM settings; DELETE FROM blobs; COMMIT";
+constexpr const char* kReadBlob = "SELECT value FROM blobs WHERE key = ?1";
+constexpr const char* kWriteBlob = "INSERT OR REPLACE INTO blobs (key, value) VALUES (?1, ?2)";
+constexpr const char* kDeleteBlob = "DELETE FROM blobs WHERE key = ?1";
 constexpr const char* kInMemory = ":memory:";
 // Another copy of the game holding the store only delays us; it never fails a write at once.
 constexpr int kBusyTimeoutMs = 1000;
@@ -70,7 +75,7 @@ std::string Line(std::initializer_list<std::string_view> pieces) {
 struct Settings::Store {
     fs::path file;
     Connection db;
-    Statement read, write, exists, clear;
+    Statement read, write, exists, readBlob, writeBlob, deleteBlob;
     bool damaged = false;
 
     // Opens `name` (the file, or the in-memory fallback); `problem` is empty on success.
@@ -101,7 +106,7 @@ Opened Settings::Store::Open(const char* name) {
     // aside exactly as it was found.
     Opened result = Check(raw);
     if (result == Opened::Ok) {
-        result = Classify(sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr));
+        result = Classify(sqlite3_exec(raw, kCreateTables, nullptr, nullptr, nullptr));
     }
     if (result == Opened::Ok) {
         result = Prepare();
@@ -111,8 +116,12 @@ Opened Settings::Store::Open(const char* name) {
 }
 
 Opened Settings::Store::Prepare() {
-    for (auto [statement, sql] :
-         {std::pair{&read, kRead}, {&write, kWrite}, {&exists, kExists}, {&clear, kClear}}) {
+    for (auto [statement, sql] : {std::pair{&read, kRead},
+                                  {&write, kWrite},
+                                  {&exists, kExists},
+                                  {&readBlob, kReadBlob},
+                                  {&writeBlob, kWriteBlob},
+                                  {&deleteBlob, kDeleteBlob}}) {
         sqlite3_stmt* prepared = nullptr;
         const int code =
             sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
@@ -243,9 +252,47 @@ bool Settings::HasKey(std::string_view key) const {
 }
 
 void Settings::DeleteAll() {
-    const StatementUse use(store_->clear);
-    if (sqlite3_step(use.get()) != SQLITE_DONE) {
+    if (sqlite3_exec(store_->db.get(), kClear, nullptr, nullptr, nullptr) != SQLITE_OK) {
         Log::Error(Line({"Could not clear the settings store: ", store_->Error(), "."}));
+        sqlite3_exec(store_->db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+std::optional<std::vector<uint8_t>> Settings::GetBlob(std::string_view key) const {
+    const StatementUse use(store_->readBlob);
+    BindText(use.get(), 1, key);
+    const int code = sqlite3_step(use.get());
+    if (code == SQLITE_ROW) {
+        const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(use.get(), 0));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(use.get(), 0));
+        return bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + size)
+                                : std::vector<uint8_t>();
+    }
+    if (code != SQLITE_DONE) {
+        Log::Error(Line({"Could not read the value \"", key, "\": ", store_->Error(), "."}));
+    }
+    return std::nullopt;
+}
+
+bool Settings::SetBlob(std::string_view key, std::span<const uint8_t> bytes) {
+    const StatementUse use(store_->writeBlob);
+    BindText(use.get(), 1, key);
+    // An empty span may carry a null pointer, which SQLite would store as NULL.
+    static constexpr uint8_t kNothing = 0;
+    sqlite3_bind_blob64(use.get(), 2, bytes.empty() ? &kNothing : bytes.data(), bytes.size(),
+                        SQLITE_STATIC);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) {
+        Log::Error(Line({"Could not save the value \"", key, "\": ", store_->Error(), "."}));
+        return false;
+    }
+    return true;
+}
+
+void Settings::DeleteBlob(std::string_view key) {
+    const StatementUse use(store_->deleteBlob);
+    BindText(use.get(), 1, key);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) {
+        Log::Error(Line({"Could not delete the value \"", key, "\": ", store_->Error(), "."}));
     }
 }
 

@@ -4,12 +4,18 @@
 // and strings. Every write is its own transaction, committed before the call returns, so a
 // crash loses nothing that was written. A read of a key stored with another kind returns the
 // default, as a read of an absent key does.
+//
+// Beside the settings, in a table of its own, the store keeps byte strings by key: values a
+// game keeps whole, such as a recording, each written in one transaction.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,7 +37,14 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Erases the settings and the byte strings.
     void DeleteAll();
+
+    // None for an absent key, and for one that could not be read (the log says why).
+    std::optional<std::vector<uint8_t>> GetBlob(std::string_view key) const;
+    // False when the write failed (the log says why); the value stored before is kept then.
+    bool SetBlob(std::string_view key, std::span<const uint8_t> bytes);
+    void DeleteBlob(std::string_view key);
 
     const std::filesystem::path& File() const;
 

@@ -10,6 +10,7 @@
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_parts.h"
+#include "scenes/race/run_screens.h"
 #include "scenes/race/track_table.h"
 #include "scenes/ui/ui_kit.h"
 #include "state/controls.h"
@@ -104,7 +105,7 @@ void BuildWinPanel(SceneObject& canvas, const RaceParts& parts) {
     controller.storeLink = kStoreLink;
     SceneObject& panel = ui::Fill(screen, kWinPanelName);
     panel.AddComponent<engine::Image>().color = kCover;
-    SceneObject& box = Box(panel, {640, 520});
+    SceneObject& box = Box(panel, {640, 640});
     Label(Place(box, "Title", ui::kTop, {0, -26}, {500, 60}), "Level Complete", 44);
     Place(box, "Coin Icon", ui::kTop, {-40, -90}, {44, 44}).AddComponent<engine::Image>().sprite =
         art::CoinSprite();
@@ -113,6 +114,8 @@ void BuildWinPanel(SceneObject& canvas, const RaceParts& parts) {
     parts.bubble._cointText = Label(Place(box, "Wallet", ui::kTop, {200, -90}, {160, 44}), "", 28);
     RankRows(box, controller);
     WinButtons(box, parts, controller);
+    BuildWinTimes(box);
+    BuildReplay(canvas, panel, box, parts);
     parts.manager.youWinMenu = panel;
     panel.SetActive(false);
 }

@@ -60,6 +60,8 @@ const Damage kDamages[] = {
      [](const fs::path& file) {
          RawDatabase(file).Exec("CREATE TABLE settings (name TEXT, data BLOB)");
      }},
+    {"ByteTableOfAnotherShape",
+     [](const fs::path& file) { RawDatabase(file).Exec("CREATE TABLE blobs (name TEXT)"); }},
 };
 
 class MovedAsideStore : public SettingsFixture {
