@@ -32,16 +32,16 @@ std::optional<Result> BestRuns::Stored(int32_t track, int32_t level, int32_t car
     }
     std::string problem;
     std::optional<Result> result = read(*bytes, problem);
-    if (result && !IsRunOf(InfoOf(*result), track, level, car)) {
+    if (result && IsRunOf(InfoOf(*result), track, level, car)) {
+        return result;
+    }
+    if (result) {
         problem = "it is the run of another race";
-        result.reset();
     }
-    if (!result) {
-        std::string line = "The best run ";
-        engine::Log::Error(line.append(key).append(" was dropped: ").append(problem).append("."));
-        store_.DeleteBlob(key);
-    }
-    return result;
+    std::string line = "The best run ";
+    engine::Log::Error(line.append(key).append(" was dropped: ").append(problem).append("."));
+    store_.DeleteBlob(key);
+    return std::nullopt;
 }
 
 std::optional<RecordedRun> BestRuns::Load(int32_t track, int32_t level, int32_t car) {

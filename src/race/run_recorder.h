@@ -35,6 +35,8 @@ public:
     // Shown at this race's time each step until its run is over, then hidden.
     engine::Ref<RunPlayback> ghost;
 
+    // Physics steps since the first sample; -1 before it.
+    int64_t steps() const { return steps_; }
     bool raceEnded() const { return endStep_ >= 0; }
     // Once the race has ended: what was raced and its time, and the poses up to the race end.
     RunInfo FinishedInfo() const;

@@ -82,6 +82,7 @@ struct Settings::Store {
     static std::unique_ptr<Store> Create(const fs::path& file, const char* name,
                                          std::string& problem);
     Opened Open(const char* name);
+    Opened Adopt();
     Opened Prepare();
     std::string Error() const { return sqlite3_errmsg(db.get()); }
 
@@ -106,13 +107,29 @@ Opened Settings::Store::Open(const char* name) {
     // aside exactly as it was found.
     Opened result = Check(raw);
     if (result == Opened::Ok) {
-        result = Classify(sqlite3_exec(raw, kCreateTables, nullptr, nullptr, nullptr));
-    }
-    if (result == Opened::Ok) {
-        result = Prepare();
+        result = Adopt();
     }
     return result == Opened::Ok ? Classify(sqlite3_exec(raw, kConfigure, nullptr, nullptr, nullptr))
                                 : result;
+}
+
+// The tables are made and the statements compiled in one transaction, rolled back when a table
+// has another shape: a store that is refused has not been written to.
+Opened Settings::Store::Adopt() {
+    sqlite3* raw = db.get();
+    Opened result = Classify(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    if (result != Opened::Ok) {
+        return result;
+    }
+    result = Classify(sqlite3_exec(raw, kCreateTables, nullptr, nullptr, nullptr));
+    if (result == Opened::Ok) {
+        result = Prepare();
+    }
+    if (result == Opened::Ok) {
+        return Classify(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr));
+    }
+    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
 }
 
 Opened Settings::Store::Prepare() {
