@@ -20,7 +20,7 @@ struct RunLookStyle {
 };
 
 // The best run racing along: see-through, behind every car.
-inline const RunLookStyle kGhostLook{"Ghost", {190, 225, 255, 120}, 0};
+inline const RunLookStyle kGhostLook{"Ghost", {215, 238, 255, 150}, 0};
 // The run just driven, as the car itself looked.
 inline const RunLookStyle kReplayLook{"Replay", {255, 255, 255, 255}, 9};
 

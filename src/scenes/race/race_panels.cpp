@@ -105,7 +105,7 @@ void BuildWinPanel(SceneObject& canvas, const RaceParts& parts) {
     controller.storeLink = kStoreLink;
     SceneObject& panel = ui::Fill(screen, kWinPanelName);
     panel.AddComponent<engine::Image>().color = kCover;
-    SceneObject& box = Box(panel, {640, 640});
+    SceneObject& box = Box(panel, {640, 680});
     Label(Place(box, "Title", ui::kTop, {0, -26}, {500, 60}), "Level Complete", 44);
     Place(box, "Coin Icon", ui::kTop, {-40, -90}, {44, 44}).AddComponent<engine::Image>().sprite =
         art::CoinSprite();

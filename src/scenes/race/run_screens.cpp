@@ -17,7 +17,8 @@ using ui::Label;
 using ui::Place;
 
 constexpr engine::Vec2 kBottom{0.5f, 0};
-constexpr engine::Color kGhostText{190, 225, 255, 255};
+constexpr engine::Color kGhostText{200, 230, 255, 255};
+constexpr engine::Color kGhostEdge{200, 230, 255, 140};
 constexpr engine::Color kBadgeText{40, 30, 0, 255};
 constexpr engine::Vec2 kReplayButton{120, 72};
 constexpr float kReplayGap = 14;
@@ -54,10 +55,11 @@ void ReplayControls(SceneObject& canvas, ReplayViewer& viewer) {
 
 } // namespace
 
+// A pill of the ghost's colour under the right end of the bar, beside the distance number.
 void BuildBestTime(SceneObject& distanceBar, const RaceParts& parts) {
-    SceneObject& readout = Place(distanceBar, "Best Time", {1, 0}, {0, -36}, {210, 36});
-    auto& text = Label(readout, "", 24);
-    text.alignment = engine::TextAlign::Right;
+    SceneObject& readout = Place(distanceBar, "Best Time", {1, 0}, {0, -38}, {180, 34});
+    ui::Panel(readout, art::hud::kPanel, 17).outlineColor = kGhostEdge;
+    auto& text = Label(Place(readout, "Text", ui::kCentre, {}, {170, 34}), "", 22);
     text.color = kGhostText;
     parts.ghosts.bestReadout = readout;
     parts.ghosts.bestText = text;
