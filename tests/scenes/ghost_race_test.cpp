@@ -41,6 +41,9 @@ protected:
     std::string Text(const char* name) {
         engine::SceneObject* o = h.engine.FindAny(
             [name](engine::SceneObject& candidate) { return candidate.name == name; });
+        if (o != nullptr && o->GetComponent<engine::Text>() == nullptr && o->FindChild("Text")) {
+            o = o->FindChild("Text"); // a label on a pill
+        }
         const auto* text = o ? o->GetComponent<engine::Text>() : nullptr;
         return text ? text->text : "(no text)";
     }
