@@ -1,7 +1,5 @@
 #include "app/game_steps.h"
 
-#include "app/run_steps.h"
-
 #include "race/autopilot.h"
 
 #include "platform/automation/script_runner.h"

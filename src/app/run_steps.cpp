@@ -1,4 +1,4 @@
-#include "app/run_steps.h"
+#include "app/game_steps.h"
 
 #include "race/active_level.h"
 #include "race/best_runs.h"

@@ -1,10 +1,9 @@
+#include "platform/settings/log_capture.h"
 #include "support/settings_fixture.h"
 
 #include "race/best_runs.h"
 #include "race/run_codec.h"
 #include "state/keys.h"
-
-#include "platform/log/log.h"
 
 #include <optional>
 #include <string>
@@ -90,12 +89,11 @@ TEST_F(BestRunsTest, AStoredRunThatCannotBeReadIsDroppedWithALogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Store().SetBlob(keys::BestRun(2, 0, 0), c.bytes);
-        std::vector<std::string> lines;
-        const int listener = engine::Log::AddListener(
-            [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-        EXPECT_EQ(BestRuns(Store()).Load(2, 0, 0), std::nullopt);
-        engine::Log::RemoveListener(listener);
-        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        {
+            const ErrorLog log;
+            EXPECT_EQ(BestRuns(Store()).Load(2, 0, 0), std::nullopt);
+            EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line});
+        }
         EXPECT_EQ(Store().GetBlob(keys::BestRun(2, 0, 0)), std::nullopt);
         EXPECT_TRUE(Offer(99000).faster);
         EXPECT_EQ(Kept(), 99000);

@@ -58,7 +58,7 @@ inline std::optional<CarPose> DrawnCar(const engine::SceneObject& body,
 
 class GhostFixture : public RaceFixture {
 protected:
-    static constexpr int kRaceFrames = 60 * 90;
+    static constexpr int kRaceFrames = 60 * 150;
 
     GhostFixture() {
         Store().SetInt(keys::currentTrack, 1);

@@ -1,4 +1,5 @@
 #include "ghost_fixture.h"
+#include "platform/settings/log_capture.h"
 
 #include "race/active_level.h"
 #include "race/best_runs.h"
@@ -7,7 +8,6 @@
 #include "race/start_point.h"
 #include "state/wallet.h"
 
-#include "platform/log/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/ui/text.h"
 
@@ -145,17 +145,13 @@ TEST_F(GhostRaceTest, ADamagedBestRunIsDroppedAndTheRaceStillStarts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Store().SetBlob(keys::BestRun(1, 0, 0), c.bytes);
-        std::vector<std::string> errors;
-        const int listener = engine::Log::AddListener([&](engine::LogLevel level, auto line) {
-            if (level == engine::LogLevel::Error) {
-                errors.emplace_back(line);
-            }
-        });
-        OpenLevel(0);
-        engine::Log::RemoveListener(listener);
-        EXPECT_EQ(errors, std::vector<std::string>{std::string("The best run BestRun1_0_0 was "
-                                                               "dropped: ") +
-                                                   c.problem + "."});
+        {
+            const ErrorLog log;
+            OpenLevel(0);
+            EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                                       std::string("The best run BestRun1_0_0 was dropped: ") +
+                                       c.problem + "."});
+        }
         EXPECT_EQ(Store().GetBlob(keys::BestRun(1, 0, 0)), std::nullopt);
         EXPECT_EQ(Ghost(), nullptr);
         ASSERT_TRUE(RunUntil([] { return StartPoint::instance && StartPoint::instance->isRace; }))
