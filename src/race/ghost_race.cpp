@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,20 +22,62 @@ void GhostRace::Awake() {
 
 // The start point comes first in the scene, so its car is chosen by now.
 void GhostRace::Start() {
-    auto* settings = engine().services().Find<engine::Settings>();
-    const StartPoint* start = StartPoint::instance.get();
-    if (settings == nullptr || start == nullptr || !recorder ||
-        settings->GetInt(keys::Ghosts, keys::On) != keys::On) {
-        return;
-    }
-    const int32_t level = settings->GetInt(keys::SelectedLevel, 0);
-    if (std::optional<RecordedRun> best =
-            BestRuns(*settings).Load(recorder->track, level, start->selectedCar)) {
-        ShowGhost(std::move(*best));
+    const auto* settings = engine().services().Find<engine::Settings>();
+    const bool on = settings != nullptr && settings->GetInt(keys::Ghosts, keys::On) == keys::On;
+    SetGhosts(on);
+    if (on) {
+        LoadGhost();
     }
 }
 
-void GhostRace::ShowGhost(RecordedRun run) {
+void GhostRace::HideGhost() {
+    if (auto* settings = engine().services().Find<engine::Settings>()) {
+        settings->SetInt(keys::Ghosts, keys::Off);
+    }
+    SetGhosts(false);
+}
+
+void GhostRace::ShowGhost() {
+    if (auto* settings = engine().services().Find<engine::Settings>()) {
+        settings->SetInt(keys::Ghosts, keys::On);
+    }
+    SetGhosts(true);
+    LoadGhost();
+}
+
+// A ghost whose run is over stays gone.
+void GhostRace::SetGhosts(bool on) {
+    if (hideButton) {
+        hideButton->SetActive(on);
+    }
+    if (showButton) {
+        showButton->SetActive(!on);
+    }
+    const bool driving = ghost_ && recorder && recorder->ghost;
+    if (driving) {
+        ghost_->SetActive(on);
+    }
+    if (bestReadout) {
+        bestReadout->SetActive(on && driving);
+    }
+}
+
+// Once a race: the run is read from the store the first time the ghost is asked for.
+void GhostRace::LoadGhost() {
+    auto* settings = engine().services().Find<engine::Settings>();
+    const StartPoint* start = StartPoint::instance.get();
+    if (loaded_ || settings == nullptr || start == nullptr || !recorder) {
+        return;
+    }
+    loaded_ = true;
+    const int32_t level = settings->GetInt(keys::SelectedLevel, 0);
+    if (std::optional<RecordedRun> best =
+            BestRuns(*settings).Load(recorder->track, level, start->selectedCar)) {
+        Spawn(std::move(*best));
+    }
+}
+
+void GhostRace::Spawn(RecordedRun run) {
     const auto car = static_cast<size_t>(run.info.car);
     if (car >= looks.size() || run.poses.empty()) {
         return;
@@ -46,8 +89,11 @@ void GhostRace::ShowGhost(RecordedRun run) {
         return;
     }
     playback->run = std::make_shared<const RecordedRun>(std::move(run));
-    playback->PlaceAt(0);
+    // Where the race's clock is: at the start, or mid-race when brought back from the pause menu.
+    playback->PlaceAt(static_cast<double>(std::max<int64_t>(recorder->steps() + 1, 0)) /
+                      RunRecorder::kStepsPerSample);
     recorder->ghost = playback;
+    ghost_ = ghost;
     if (bestText) {
         bestText->text = "Best " + RaceTimeText(millis);
     }

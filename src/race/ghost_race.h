@@ -25,6 +25,13 @@ public:
     engine::Ref<RunRecorder> recorder;
     engine::Ref<engine::SceneObject> bestReadout; // shown with the ghost
     engine::Ref<engine::Text> bestText;
+    // The pause menu's switch: one of the two shows, as the setting is.
+    engine::Ref<engine::SceneObject> hideButton;
+    engine::Ref<engine::SceneObject> showButton;
+
+    // Write the setting and hide or bring back the ghost at once.
+    void HideGhost();
+    void ShowGhost();
 
     // Once the race has ended and the run was weighed against the best.
     bool settled() const { return settled_; }
@@ -38,9 +45,13 @@ protected:
     void Update() override;
 
 private:
-    void ShowGhost(RecordedRun run);
+    void LoadGhost();
+    void Spawn(RecordedRun run);
+    void SetGhosts(bool on);
     void Settle();
 
+    engine::Ref<engine::SceneObject> ghost_;
+    bool loaded_ = false;
     bool settled_ = false;
     int32_t raceMillis_ = 0;
     std::optional<int32_t> bestMillis_;

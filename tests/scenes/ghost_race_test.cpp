@@ -221,3 +221,41 @@ TEST_F(GhostRaceTest, TheWinPanelShowsTheTimeTheBestAndANewBest) {
 }
 
 } // namespace
+
+namespace {
+
+using testing_support::GhostFixture;
+
+using GhostSwitchTest = GhostFixture;
+
+// Hidden from the pause menu the ghost goes at once and the setting is kept; brought back, it
+// drives on where its run is, even in a race that started with ghosts off.
+TEST_F(GhostSwitchTest, ThePauseMenuHidesAndBringsBackTheGhost) {
+    StoreRun(0, 0, 20000, 2000);
+    for (const int32_t startsWith : {keys::On, keys::Off}) {
+        SCOPED_TRACE(startsWith == keys::On ? "ghosts on" : "ghosts off");
+        Store().SetInt(keys::Ghosts, startsWith);
+        OpenLevel(0);
+        h.Frames(60);
+        ASSERT_TRUE(Tap("Pause"));
+        if (startsWith == keys::On) {
+            ASSERT_NE(Ghost(), nullptr);
+            ASSERT_TRUE(Tap("Hide Ghost"));
+            EXPECT_EQ(Ghost(), nullptr);
+            EXPECT_EQ(Find("Best Time"), nullptr);
+            EXPECT_EQ(Store().GetInt(keys::Ghosts), keys::Off);
+        }
+        ASSERT_FALSE(Tap("Hide Ghost"));
+        ASSERT_TRUE(Tap("Show Ghost"));
+        EXPECT_EQ(Store().GetInt(keys::Ghosts), keys::On);
+        ASSERT_TRUE(Tap("Resume"));
+        h.Frames(30);
+        ASSERT_NE(Ghost(), nullptr);
+        EXPECT_NE(Find("Best Time"), nullptr);
+        const double raced =
+            static_cast<double>(RunRecorder::instance->steps()) / RunRecorder::kStepsPerSample;
+        EXPECT_NEAR(Ghost()->Position().x, 0.2 * raced, 0.2) << "where its run is by now";
+    }
+}
+
+} // namespace

@@ -81,7 +81,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
     menu.AddComponent<engine::Image>().color = kCover; // covers and blocks the race screen
-    SceneObject& box = Box(menu, {520, 360});
+    SceneObject& box = Box(menu, {520, 440});
     Label(Place(box, "Title", ui::kTop, {0, -30}, {400, 60}), "Paused", 44);
     struct Choice {
         const char* name;
@@ -97,6 +97,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
         ui::OnClick(ui::TextButton(o, c.color, c.name), pause, c.op);
         y -= 76;
     }
+    BuildGhostSwitch(box, y, parts);
     pause.PauseMen = menu;
     menu.SetActive(false);
 }

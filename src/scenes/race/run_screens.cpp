@@ -22,6 +22,7 @@ constexpr engine::Color kGhostEdge{200, 230, 255, 140};
 constexpr engine::Color kBadgeText{40, 30, 0, 255};
 constexpr engine::Vec2 kReplayButton{120, 72};
 constexpr float kReplayGap = 14;
+constexpr engine::Vec2 kSwitchSize{240, 64};
 
 // One of the replay's buttons, `slot` places from the left of the bar.
 engine::Button& ReplayButton(SceneObject& bar, const char* name, int slot, engine::Color color,
@@ -63,6 +64,17 @@ void BuildBestTime(SceneObject& distanceBar, const RaceParts& parts) {
     text.color = kGhostText;
     parts.ghosts.bestReadout = readout;
     parts.ghosts.bestText = text;
+}
+
+void BuildGhostSwitch(SceneObject& box, float y, const RaceParts& parts) {
+    SceneObject& hide = Place(box, "Hide Ghost", ui::kTop, {0, y}, kSwitchSize);
+    ui::OnClick(ui::TextButton(hide, art::hud::kPanel, "Hide Ghost"), parts.ghosts,
+                &GhostRace::HideGhost);
+    SceneObject& show = Place(box, "Show Ghost", ui::kTop, {0, y}, kSwitchSize);
+    ui::OnClick(ui::TextButton(show, art::hud::kPanel, "Show Ghost"), parts.ghosts,
+                &GhostRace::ShowGhost);
+    parts.ghosts.hideButton = hide;
+    parts.ghosts.showButton = show;
 }
 
 void BuildWinTimes(SceneObject& box) {
