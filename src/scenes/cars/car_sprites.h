@@ -11,9 +11,6 @@
 
 namespace scenes {
 
-// Where the driver's head sits on the body.
-inline constexpr engine::Vec2 kDriverSeat{-0.25f, 0.5f};
-
 std::shared_ptr<const engine::Sprite> CarBodySprite(const CarModel& car);
 std::shared_ptr<const engine::Sprite> WheelSprite(const CarModel& car);
 std::shared_ptr<const engine::Sprite> DriverSprite(const CarModel& car);

@@ -2,6 +2,7 @@
 
 #include "race/run_playback.h"
 #include "scenes/cars/car_sprites.h"
+#include "scenes/cars/car_template.h"
 
 #include "platform/core/scene_object.h"
 #include "platform/core/stepped_pose.h"
