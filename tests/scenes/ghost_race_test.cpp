@@ -259,3 +259,27 @@ TEST_F(GhostSwitchTest, ThePauseMenuHidesAndBringsBackTheGhost) {
 }
 
 } // namespace
+
+namespace {
+
+using LevelBestTimesTest = testing_support::GhostFixture;
+
+// The fastest car's time shows on its level's button; a level without a best run shows none.
+TEST_F(LevelBestTimesTest, TheLevelScreenShowsEachLevelsBestTime) {
+    StoreRun(2, 1, 41520);
+    StoreRun(2, 0, 45000);
+    StoreRun(0, 3, 30000);
+    Open("Selected_Level");
+    h.Frames(2);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Level 1", "Best 0:30.00"}, {"Level 2", ""}, {"Level 3", "Best 0:41.52"}, {"Level 8", ""}};
+    for (const auto& [button, text] : expected) {
+        engine::SceneObject* o = h.engine.FindAny(
+            [&](engine::SceneObject& candidate) { return candidate.name == button; });
+        ASSERT_NE(o, nullptr) << button;
+        ASSERT_NE(o->FindChild("Best Time"), nullptr) << button;
+        EXPECT_EQ(o->FindChild("Best Time")->GetComponent<engine::Text>()->text, text) << button;
+    }
+}
+
+} // namespace
