@@ -39,6 +39,7 @@ void DefineGameSteps(engine::ScriptRunner& runner, engine::Engine& engine) {
                                     (*autopilot)->SetOn(step.words[0] == "on");
                                     return engine::StepOutcome::Done();
                                 }});
+    DefineRunSteps(runner, engine);
 }
 
 } // namespace app

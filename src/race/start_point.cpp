@@ -32,7 +32,8 @@ void StartPoint::Start() {
         return;
     }
     const engine::SceneObject& self = gameObject();
-    engine::SceneObject& root = engine().Instantiate(cars[static_cast<size_t>(SelectedCar())],
+    selectedCar = SelectedCar();
+    engine::SceneObject& root = engine().Instantiate(cars[static_cast<size_t>(selectedCar)],
                                                      self.Position(), self.Rotation());
     playerCar = BodyOf(&root);
     StartSequence(LoadAiCarsForAbTest());

@@ -31,6 +31,7 @@ public:
 
     std::vector<engine::Template> cars;
     engine::Ref<CarController> playerCar;
+    int32_t selectedCar = 0; // the index into `cars` of the player's car
     bool isRace = false;
     bool IsRacePress = false;
     engine::Ref<engine::SceneObject> Newcar;

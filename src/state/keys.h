@@ -64,6 +64,10 @@ inline constexpr IndexedKey Fuel{"Fuel"};
 inline constexpr std::string_view Assistance = "Assistance";     // On / Off
 inline constexpr std::string_view AllScoreTemp = "AllScoreTemp"; // copy of Coins
 
+// The best run of a track (1 to TrackCount), level and car (both 0-based), a byte string:
+// "BestRun<track>_<level>_<car>".
+std::string BestRun(int32_t track, int32_t level, int32_t car);
+
 // Preferences.
 inline constexpr std::string_view EngineVolume = "EngineVolume"; // float
 inline constexpr std::string_view MusicVolume = "MusicVolume";   // float
@@ -75,6 +79,7 @@ inline constexpr std::string_view Vibration = "Vibration"; // the device vibrate
 // Frames a second at most: 30, 60 or 120; 0 unlimited; absent or any other value, the
 // display's refresh.
 inline constexpr std::string_view FrameCap = "FrameCap";
+inline constexpr std::string_view Ghosts = "Ghosts"; // On / Off, absent = On: the best run drives
 
 // Start-up, consent and per-race markers, int unless noted.
 inline constexpr std::string_view FirstRun = "FirstRun"; // string

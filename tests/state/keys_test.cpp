@@ -31,6 +31,8 @@ TEST(KeyFamilies, FormKeysWithoutSeparatorOrPadding) {
         {keys::UnlockTrack("FirstLock"), "UnlockTrackFirstLock"},
         {keys::PurchasedCar("CarLock 3"), "PurchasedCarCarLock 3"},
         {keys::RewardedUnlock("RewardLock"), "RewardLock"},
+        {keys::BestRun(1, 0, 0), "BestRun1_0_0"},
+        {keys::BestRun(6, 7, 12), "BestRun6_7_12"},
     };
     for (const FamilyKey& key : cases) {
         EXPECT_EQ(key.formed, key.expected);

@@ -25,14 +25,20 @@ enum class Kind : int { Int = 1, Float = 2, String = 3 };
 constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                                    "PRAGMA wal_autocheckpoint = 16;"
                                    "PRAGMA journal_size_limit = 65536;";
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
+constexpr const char* kCreateTables =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+    "CREATE TABLE IF NOT EXISTS blobs (key TEXT PRIMARY KEY, value BLOB NOT NULL);";
 constexpr const char* kRead = "SELECT kind, value FROM settings WHERE key = ?1";
 constexpr const char* kWrite =
     "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kExists = "SELECT 1 FROM settings WHERE key = ?1";
 constexpr const char* kClear = "DELETE FROM settings";
-constexpr const char* kHasTables = "SELECT 1 FROM sqlite_master WHERE tbl_name <> 'settings'";
+constexpr const char* kReadBlob = "SELECT value FROM blobs WHERE key = ?1";
+constexpr const char* kWriteBlob = "INSERT OR REPLACE INTO blobs (key, value) VALUES (?1, ?2)";
+constexpr const char* kDeleteBlob = "DELETE FROM blobs WHERE key = ?1";
+constexpr const char* kClearBlobs = "DELETE FROM blobs";
+constexpr const char* kHasTables =
+    "SELECT 1 FROM sqlite_master WHERE tbl_name NOT IN ('settings', 'blobs')";
 constexpr const char* kInMemory = ":memory:";
 // Another program holding the store only delays us; it never fails a write at once.
 constexpr int kBusyTimeoutMs = 1000;
@@ -84,7 +90,7 @@ bool HasOtherTables(sqlite3* db) {
 struct Settings::Store {
     fs::path file;
     Connection db;
-    Statement read, write, exists, clear;
+    Statement read, write, exists, clear, readBlob, writeBlob, deleteBlob, clearBlobs;
     // False while the store lives in memory only: nothing of this run is kept.
     bool onDisk = false;
     // Keys already reported as holding a value of no use: once a key is enough.
@@ -98,6 +104,7 @@ struct Settings::Store {
     static std::unique_ptr<Store> CopyOfReadOnly(const fs::path& file, std::string& problem);
     Opened Connect(const char* name);
     Opened Setup();
+    Opened Adopt();
     Opened Prepare();
     std::string Error() const { return sqlite3_errmsg(db.get()); }
 
@@ -131,18 +138,40 @@ Opened Settings::Store::Setup() {
         result = CheckShape(raw);
     }
     if (result == Opened::Ok) {
-        result = Classify(sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr));
-    }
-    if (result == Opened::Ok) {
-        result = Prepare();
+        result = Adopt();
     }
     return result == Opened::Ok ? Classify(sqlite3_exec(raw, kConfigure, nullptr, nullptr, nullptr))
                                 : result;
 }
 
+// The tables are made and the statements compiled in one transaction, rolled back when a table
+// has another shape: a store that is refused has not been written to.
+Opened Settings::Store::Adopt() {
+    sqlite3* raw = db.get();
+    Opened result = Classify(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    if (result != Opened::Ok) {
+        return result;
+    }
+    result = Classify(sqlite3_exec(raw, kCreateTables, nullptr, nullptr, nullptr));
+    if (result == Opened::Ok) {
+        result = Prepare();
+    }
+    if (result == Opened::Ok) {
+        return Classify(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr));
+    }
+    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
+}
+
 Opened Settings::Store::Prepare() {
-    for (auto [statement, sql] :
-         {std::pair{&read, kRead}, {&write, kWrite}, {&exists, kExists}, {&clear, kClear}}) {
+    for (auto [statement, sql] : {std::pair{&read, kRead},
+                                  {&write, kWrite},
+                                  {&exists, kExists},
+                                  {&clear, kClear},
+                                  {&readBlob, kReadBlob},
+                                  {&writeBlob, kWriteBlob},
+                                  {&deleteBlob, kDeleteBlob},
+                                  {&clearBlobs, kClearBlobs}}) {
         sqlite3_stmt* prepared = nullptr;
         const int code =
             sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
@@ -221,10 +250,10 @@ void Settings::Store::WriteAgain() {
         onDisk = false;
         return;
     }
-    read.reset();
-    write.reset();
-    exists.reset();
-    clear.reset();
+    for (Statement* statement :
+         {&read, &write, &exists, &clear, &readBlob, &writeBlob, &deleteBlob, &clearBlobs}) {
+        statement->reset();
+    }
     db.reset();
     std::error_code error;
     if (fs::exists(file, error)) {
@@ -403,11 +432,56 @@ bool Settings::HasKey(std::string_view key) const {
 
 void Settings::DeleteAll() {
     ++changes_;
+    for (const Statement* clear : {&store_->clear, &store_->clearBlobs}) {
+        std::string error;
+        store_->Write(
+            *clear, [](sqlite3_stmt*) {}, error);
+        if (!error.empty()) {
+            Log::Error(Line({"Could not clear the settings store: ", error, "."}));
+        }
+    }
+}
+
+std::optional<std::vector<uint8_t>> Settings::GetBlob(std::string_view key) const {
+    const StatementUse use(store_->readBlob);
+    BindText(use.get(), 1, key);
+    const int code = sqlite3_step(use.get());
+    if (code == SQLITE_ROW) {
+        const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(use.get(), 0));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(use.get(), 0));
+        return bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + size)
+                                : std::vector<uint8_t>();
+    }
+    if (code != SQLITE_DONE) {
+        Log::Error(Line({"Could not read the value \"", key, "\": ", store_->Error(), "."}));
+    }
+    return std::nullopt;
+}
+
+bool Settings::SetBlob(std::string_view key, std::span<const uint8_t> bytes) {
+    // An empty span may carry a null pointer, which SQLite would store as NULL.
+    static constexpr uint8_t kNothing = 0;
     std::string error;
     store_->Write(
-        store_->clear, [](sqlite3_stmt*) {}, error);
+        store_->writeBlob,
+        [&](sqlite3_stmt* row) {
+            BindText(row, 1, key);
+            sqlite3_bind_blob64(row, 2, bytes.empty() ? &kNothing : bytes.data(), bytes.size(),
+                                SQLITE_STATIC);
+        },
+        error);
     if (!error.empty()) {
-        Log::Error(Line({"Could not clear the settings store: ", error, "."}));
+        Log::Error(Line({"Could not save the value \"", key, "\": ", error, "."}));
+    }
+    return error.empty();
+}
+
+void Settings::DeleteBlob(std::string_view key) {
+    std::string error;
+    store_->Write(
+        store_->deleteBlob, [&](sqlite3_stmt* row) { BindText(row, 1, key); }, error);
+    if (!error.empty()) {
+        Log::Error(Line({"Could not delete the value \"", key, "\": ", error, "."}));
     }
 }
 

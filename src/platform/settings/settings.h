@@ -5,12 +5,18 @@
 // crash loses nothing that was written. A read of a key stored with another kind, or with a
 // value its kind cannot hold, returns the default, as a read of an absent key does, and the
 // log says so once per key.
+//
+// Beside the settings, in a table of its own, the store keeps byte strings by key: values a
+// game keeps whole, such as a recording, each written in one transaction.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -36,10 +42,16 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Erases the settings and the byte strings.
     void DeleteAll();
 
     // Grows with every write and clear: a reader of a few keys can tell when to read again.
     uint64_t changes() const { return changes_; }
+    // None for an absent key, and for one that could not be read (the log says why).
+    std::optional<std::vector<uint8_t>> GetBlob(std::string_view key) const;
+    // False when the write failed (the log says why); the value stored before is kept then.
+    bool SetBlob(std::string_view key, std::span<const uint8_t> bytes);
+    void DeleteBlob(std::string_view key);
 
     const std::filesystem::path& File() const;
 

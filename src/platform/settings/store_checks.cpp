@@ -14,7 +14,7 @@ struct Column {
     bool key;
 };
 
-// The columns kCreateTable in settings.cpp makes, in order.
+// The columns kCreateTables in settings.cpp makes for the settings, in order.
 constexpr Column kColumns[] = {
     {"key", "TEXT", false, true}, {"kind", "INTEGER", true, false}, {"value", "", false, false}};
 constexpr const char* kTableColumns = "SELECT name, type, \"notnull\", pk FROM "

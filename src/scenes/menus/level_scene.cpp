@@ -1,5 +1,7 @@
+#include "menus/level_best_times.h"
 #include "menus/level_selection.h"
 #include "scenes/art/palette.h"
+#include "scenes/cars/car_table.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/menus/menu_kit.h"
 #include "scenes/menus/menu_scenes.h"
@@ -30,7 +32,7 @@ constexpr engine::Color kLockedText{150, 156, 170, 255};
 constexpr engine::Color kOpenText{255, 255, 255, 255};
 
 // The screen's own source clicks when a level is chosen.
-void LevelButton(SceneObject& grid, int level, Level_Selection& levels,
+void LevelButton(SceneObject& grid, int level, Level_Selection& levels, LevelBestTimes& bests,
                  const std::shared_ptr<const engine::Sprite>& lockedFace) {
     const int row = (level - 1) / kColumns, column = (level - 1) % kColumns;
     const Vec2 at{(static_cast<float>(column) - 1.5f) * kLevelSpacing.x,
@@ -55,6 +57,9 @@ void LevelButton(SceneObject& grid, int level, Level_Selection& levels,
     levels.levelButtons.emplace_back(button);
     levels.lockImages.emplace_back(lock);
     levels.levelTextColor.emplace_back(label);
+    auto& best = ui::Label(ui::Place(o, "Best Time", {0.5f, 0}, {0, 12}, {230, 34}), "", 24);
+    best.color = kOpenText;
+    bests.labels.emplace_back(best);
 }
 
 } // namespace
@@ -71,10 +76,12 @@ void BuildLevelScene(engine::Scene& scene, const engine::Resources& resources) {
     levels.unLockColor = kOpenText;
     levels.unLock_Image = art::ButtonFaceSprite(kLevelSize, kOpenFace, kFaceEdge);
     const auto lockedFace = art::ButtonFaceSprite(kLevelSize, kLockedFace, kFaceEdge);
+    auto& bests = canvas.AddComponent<LevelBestTimes>();
+    bests.carCount = static_cast<int32_t>(CarTable().size());
     SceneObject& grid = ui::Place(canvas, "Level Grid", ui::kCentre, {0, -50},
                                   {kLevelSpacing.x * kColumns, kLevelSpacing.y * 2});
     for (int level = 1; level <= kLevels; ++level) {
-        LevelButton(grid, level, levels, lockedFace);
+        LevelButton(grid, level, levels, bests, lockedFace);
     }
     menu::Navigator(canvas).firstFocus = levels.levelButtons.front();
 }

@@ -12,6 +12,7 @@
 #include "scenes/race/player_marker.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
+#include "scenes/race/run_screens.h"
 #include "scenes/ui/ui_kit.h"
 #include "state/controls.h"
 
@@ -40,7 +41,7 @@ void Wallet(SceneObject& canvas, GameManager& manager) {
     manager.CoinTXT = coins;
 }
 
-void Distance(SceneObject& canvas, GameManager& manager) {
+SceneObject& Distance(SceneObject& canvas, GameManager& manager) {
     SceneObject& bar = Place(canvas, "Distance", ui::kTop, {0, -30}, {440, 26});
     Panel(bar, art::hud::kPanel, 13).outlineColor = art::hud::kPanelEdge;
     auto& slider = bar.AddComponent<engine::Slider>();
@@ -51,6 +52,7 @@ void Distance(SceneObject& canvas, GameManager& manager) {
     manager.DitanceSlider = slider;
     manager.DistanceTXT =
         Label(Place(bar, "Distance Number", {0.5f, 0}, {0, -36}, {200, 36}), "0", 26);
+    return bar;
 }
 
 void Captions(SceneObject& canvas, Active_Level& level, BubbleLoad& bubble) {
@@ -132,7 +134,7 @@ void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
     canvas.AddComponent<engine::Canvas>();
     auto& input = canvas.AddComponent<CarInput>();
     Wallet(canvas, parts.manager);
-    Distance(canvas, parts.manager);
+    BuildBestTime(Distance(canvas, parts.manager), parts);
     Captions(canvas, parts.level, parts.bubble);
     YouMarker(canvas);
     Finish(canvas, parts.manager);

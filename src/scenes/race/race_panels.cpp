@@ -12,6 +12,7 @@
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_parts.h"
+#include "scenes/race/run_screens.h"
 #include "scenes/race/track_table.h"
 #include "scenes/ui/ui_kit.h"
 #include "state/controls.h"
@@ -84,7 +85,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
     menu.AddComponent<engine::Image>().color = kCover; // covers and blocks the race screen
-    SceneObject& box = Box(menu, {520, 360}, {-230, 0});
+    SceneObject& box = Box(menu, {520, 440}, {-230, 0});
     Label(Place(box, "Title", ui::kTop, {0, -30}, {400, 60}), "Paused", 44);
     BuildNativeAdPanel(menu, ui::kCentre, {270, 0});
     struct Choice {
@@ -101,6 +102,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
         ui::OnClick(ui::TextButton(o, c.color, c.name), pause, c.op);
         y -= 76;
     }
+    BuildGhostSwitch(box, y, parts);
     pause.PauseMen = menu;
     menu.SetActive(false);
 }
@@ -113,7 +115,7 @@ void BuildWinPanel(SceneObject& canvas, const RaceParts& parts) {
     controller.storeLink = kStoreLink;
     SceneObject& panel = ui::Fill(screen, kWinPanelName);
     panel.AddComponent<engine::Image>().color = kCover;
-    SceneObject& box = Box(panel, {640, 520});
+    SceneObject& box = Box(panel, {640, 680});
     Label(Place(box, "Title", ui::kTop, {0, -26}, {500, 60}), "Level Complete", 44);
     Place(box, "Coin Icon", ui::kTop, {-40, -90}, {44, 44}).AddComponent<engine::Image>().sprite =
         art::CoinSprite();
@@ -122,6 +124,8 @@ void BuildWinPanel(SceneObject& canvas, const RaceParts& parts) {
     parts.bubble._cointText = Label(Place(box, "Wallet", ui::kTop, {200, -90}, {160, 44}), "", 28);
     RankRows(box, controller);
     WinButtons(box, parts, controller);
+    BuildWinTimes(box);
+    BuildReplay(canvas, panel, box, parts);
     parts.manager.youWinMenu = panel;
     panel.SetActive(false);
 }

@@ -11,6 +11,8 @@
 class Active_Level;
 class BubbleLoad;
 class GameManager;
+class GhostRace;
+class RunRecorder;
 class StartPoint;
 
 namespace scenes {
@@ -24,6 +26,8 @@ struct RaceParts {
     GameManager& manager;
     Active_Level& level;
     BubbleLoad& bubble;
+    RunRecorder& recorder;
+    GhostRace& ghosts;
 };
 
 // The clip of that name among the resources, or none.

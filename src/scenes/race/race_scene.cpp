@@ -16,6 +16,7 @@
 #include "scenes/race/ground_paint.h"
 #include "scenes/race/race_hud.h"
 #include "scenes/race/race_parts.h"
+#include "scenes/race/run_parts.h"
 #include "scenes/race/track_table.h"
 #include "track/scroll_texture.h"
 #include "vehicle/smooth_follow_2d.h"
@@ -164,7 +165,9 @@ void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& 
     bubble.GameManager = manager;
     bubble.coin_part = items::CoinBurstTemplate();
     scene.CreateObject("Effect Spares").AddComponent<EffectSpares>();
-    const RaceParts parts{track, resources, start, manager, level, bubble};
+    const RunParts runs = AddRunParts(scene, track, manager);
+    const RaceParts parts{track, resources, start,         manager,
+                          level, bubble,    runs.recorder, runs.ghosts};
     BuildRaceHud(scene, parts);
     if (track.countdown) {
         BuildCountdown(scene, resources);

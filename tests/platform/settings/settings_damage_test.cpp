@@ -72,6 +72,8 @@ const Damage kDamages[] = {
              "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
              "INSERT INTO settings VALUES ('key0', 9, 'x')");
      }},
+    {"ByteTableOfAnotherShape",
+     [](const fs::path& file) { RawDatabase(file).Exec("CREATE TABLE blobs (name TEXT)"); }},
 };
 
 class MovedAsideStore : public SettingsFixture {
