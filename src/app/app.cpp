@@ -14,6 +14,9 @@
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/browser_loop.h"
+#endif
 
 #include <atomic>
 #include <csignal>
@@ -49,6 +52,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
+#if defined(__EMSCRIPTEN__)
+    // The browser paces the frames, and this never returns.
+    engine::RunBrowserLoop([&engine, clock = engine::RealClock()]() mutable {
+        engine.Frame(clock.Tick());
+        return !engine.quitRequested;
+    });
+#endif
     engine::SimulatedClock simulated;
     engine::RealClock real;
     engine::Clock& clock = headless ? static_cast<engine::Clock&>(simulated) : real;

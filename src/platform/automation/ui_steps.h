@@ -4,6 +4,8 @@
 //   press NAME         a pointer goes down on the control named NAME and stays down
 //   release NAME       that pointer lifts (a click if it is still over the control)
 //   tap NAME           down, one frame, up
+//   locate NAME        prints "NAME.screen = X Y", the control's centre in screen pixels, or
+//                      "NAME.screen = none" when no active object has that name
 //   screenshot FILE    saves the next drawn frame as PNG (needs a window)
 // NAME may hold spaces. Controls are found by their scene object's name and pressed through
 // the same routing as a finger at their centre, so a hidden or covered control fails the step.

@@ -3,6 +3,9 @@
 #include "platform/log/log.h"
 #include "platform/settings/sqlite_handles.h"
 #include "platform/settings/store_file.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/persistent_files.h"
+#endif
 
 #include <initializer_list>
 #include <limits>
@@ -16,8 +19,14 @@ namespace fs = std::filesystem;
 
 enum class Kind : int { Int = 1, Float = 2, String = 3 };
 
+#if defined(__EMSCRIPTEN__)
+// The browser saves each changed file whole: a rollback journal leaves only the store behind
+// a commit, where a write-ahead log would grow to megabytes between checkpoints.
+constexpr const char* kConfigure = "PRAGMA journal_mode = DELETE;";
+#else
 // FULL syncs the log at every commit, so a write that returned survives a power cut too.
 constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
+#endif
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
 constexpr const char* kRead = "SELECT kind, value FROM settings WHERE key = ?1";
@@ -54,6 +63,13 @@ Opened Check(sqlite3* db) {
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
                         SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// The browser build keeps its files only once they are saved.
+void Persist() {
+#if defined(__EMSCRIPTEN__)
+    SavePersistentFiles();
+#endif
 }
 
 // Joins the pieces of a log line (a plain '+' chain trips a false GCC 12 warning at -O3).
@@ -159,6 +175,7 @@ void Settings::Store::Write(std::string_view key, Kind kind, BindValue bindValue
     if (sqlite3_step(use.get()) != SQLITE_DONE) {
         Log::Error(Line({"Could not save the setting \"", key, "\": ", Error(), "."}));
     }
+    Persist();
 }
 
 std::unique_ptr<Settings::Store> Settings::Store::Create(const fs::path& file, const char* name,
@@ -194,6 +211,7 @@ Settings::Settings(const fs::path& file) {
                          "; settings will not be kept after this run."}));
         store_ = Store::Create(file, kInMemory, problem);
     }
+    Persist();
 }
 
 Settings::~Settings() = default;
@@ -247,6 +265,7 @@ void Settings::DeleteAll() {
     if (sqlite3_step(use.get()) != SQLITE_DONE) {
         Log::Error(Line({"Could not clear the settings store: ", store_->Error(), "."}));
     }
+    Persist();
 }
 
 const fs::path& Settings::File() const {
