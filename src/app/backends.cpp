@@ -5,6 +5,7 @@
 #include "state/controls.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/open_link.h"
 #include "platform/device/vibration.h"
 #include "platform/log/log.h"
 
@@ -18,7 +19,15 @@ Backends::Backends(engine::Engine& engine, const Options& options)
 Backends::~Backends() {
     if (window_) {
         engine::SetVibrationHandler(nullptr);
+        engine::SetLinkOpener(nullptr);
     }
+    // The scene closes after these are gone: its components must not find them.
+    engine::Services& services = engine_.services();
+    services.Provide<engine::Input>(nullptr);
+    services.Provide<engine::UiSystem>(nullptr);
+    services.Provide<engine::ControlBindings>(nullptr);
+    services.Provide<engine::AudioSystem>(nullptr);
+    services.Provide<engine::ScreenCapture>(nullptr);
     for (engine::System* system :
          {static_cast<engine::System*>(pump_.get()), static_cast<engine::System*>(&input_),
           static_cast<engine::System*>(&bindings_), static_cast<engine::System*>(&ui_),
@@ -55,6 +64,7 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
         pump_->controllers().Rumble();
         renderer_->Shake();
     });
+    engine::SetLinkOpener(engine::OpenInBrowser);
     return true;
 }
 
@@ -77,6 +87,7 @@ void Backends::Attach() {
     engine::Services& services = engine_.services();
     services.Provide(&input_);
     services.Provide(&ui_);
+    services.Provide(&bindings_);
     services.Provide(audio_.get());
     services.Provide(capture());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 // The engine's outside world for one run. Headless: the UI's layout and routing, the control
-// bindings and a silent audio system, no window. Windowed: also the SDL window with its event
-// pump, the world and UI renderers, screen captures and OpenAL sound.
+// bindings, a silent audio system and the ads SDK on the house-ad network, no window.
+// Windowed: also the SDL window with its event pump, the world and UI renderers, screen
+// captures and OpenAL sound.
 
+#include "platform/ads/house/house_ad_network.h"
+#include "platform/ads/mobile_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/device/screen_capture.h"
 #include "platform/input/control_bindings.h"
@@ -48,6 +51,9 @@ private:
     engine::UiSystem ui_;
     engine::ControlBindings bindings_;
     engine::ScreenCapture capture_;
+    // Without creatives every request finds no fill, until the game gives its own.
+    engine::ads::HouseAdNetwork houseAds_{engine_, engine::ads::HouseAdSettings{}};
+    engine::ads::MobileAds ads_{engine_, houseAds_}; // a service of the engine from here on
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::EventPump> pump_;
     std::unique_ptr<engine::Renderer> renderer_;

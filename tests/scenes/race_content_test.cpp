@@ -8,7 +8,6 @@
 #include "scenes/levels/level_table.h"
 #include "scenes/levels/level_templates.h"
 #include "scenes/race/track_table.h"
-#include "race/bubble_load.h"
 #include "state/controls.h"
 
 #include "platform/physics/shape_colliders.h"

@@ -8,8 +8,6 @@
 #include "scenes/levels/level_table.h"
 #include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
-#include "race/bubble_load.h"
-#include "race/levelcomplete_controller.h"
 #include "state/controls.h"
 
 #include "platform/physics/layers.h"

@@ -7,11 +7,11 @@
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
-#include "platform/device/png_file.h"
 #include "platform/ui/button.h"
 #include "platform/window/window.h"
 
 #include "support/headless.h"
+#include "window_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +72,7 @@ protected:
         SDL_PushEvent(&event);
     }
     engine::RgbImage Capture(const std::string& name) {
-        const fs::path path = folder / name;
-        backends->capture()->Request(path);
-        h.Frames(1);
-        auto image = engine::ReadPng(path);
-        EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(engine::RgbImage{});
+        return CaptureFrame(*backends, h, folder / name);
     }
     float CarX() { return h.engine.Find("Demo Car")->Position().x; }
     engine::Button& Control(const char* name) {

@@ -4,6 +4,9 @@
 //   press NAME         a pointer goes down on the control named NAME and stays down
 //   release NAME       that pointer lifts (a click if it is still over the control)
 //   tap NAME           down, one frame, up
+//   drag NAME DX DY [SECONDS]
+//                      down at the centre of the UI object NAME, moved by DX, DY canvas units
+//                      (y up) over SECONDS of real time (default 0.2) a step every frame, up
 //   locate NAME        prints "NAME.screen = X Y", the control's centre in screen pixels, or
 //                      "NAME.screen = none" when no active object has that name
 //   screenshot FILE    saves the next drawn frame as PNG (needs a window)

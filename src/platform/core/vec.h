@@ -15,6 +15,15 @@ struct Vec2 {
     float Length() const { return std::sqrt(x * x + y * y); }
 };
 
+inline float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+// The z of the 3D cross product: how far b turns from a, counter-clockwise positive.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 struct Vec3 {
     float x = 0;
     float y = 0;

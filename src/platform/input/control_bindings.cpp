@@ -5,13 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(Key::Count);
 // Virtual pointers sit far below any real finger or mouse id.
 constexpr PointerId kVirtualPointerBase = -1000000;
-
-int PadSource(PadInput pad) {
-    return kKeyCount + static_cast<int>(pad);
-}
 
 } // namespace
 
@@ -35,7 +30,9 @@ void ControlBindings::Hold(int source, bool down) {
             continue;
         }
         if (down) {
-            ui_.PressNamed(PointerFor(source), b.control);
+            if (ui_.PressNamed(PointerFor(source), b.control)) {
+                pressedControlPending_.set(static_cast<size_t>(source));
+            }
         } else {
             ui_.ReleaseVirtual(PointerFor(source));
         }
@@ -58,9 +55,16 @@ void ControlBindings::OnFrameBegin() {
         const bool left = input_.GetKey(Key::Left) || input_.GetKey(Key::A);
         input_.SetAxis(kHorizontalAxis, static_cast<float>(right) - static_cast<float>(left));
     }
+    pressedControl_ = pressedControlPending_;
+    pressedControlPending_.reset();
 }
 
 void ControlBindings::PadChanged(PadInput pad, bool down) {
+    if (down) {
+        input_.PressPad(pad);
+    } else {
+        input_.ReleasePad(pad);
+    }
     Hold(PadSource(pad), down);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/pointer_router.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,6 @@
 namespace engine {
 
 class UiSystem;
-
-enum class PadInput { A, Start, LeftTrigger, RightTrigger, Count };
 
 struct KeyBinding {
     Key key;
@@ -43,6 +42,12 @@ public:
     ControlBindings(Input& input, UiSystem& ui, const ControlDef& def);
 
     std::string_view focusLossControl() const { return focusLossControl_; }
+    // Whether the key's (or pad input's) binding pressed its control this frame: menus leave
+    // such a key to its control.
+    bool PressedControl(Key key) const { return pressedControl_[static_cast<size_t>(key)]; }
+    bool PressedControl(PadInput pad) const {
+        return pressedControl_[static_cast<size_t>(PadSource(pad))];
+    }
 
     // Developer flag: the arrows and A / D also drive the raw "Horizontal" axis.
     bool keyboardAxis = false;
@@ -57,6 +62,9 @@ private:
         int source; // key index, or the pad's after the keys
         std::string control;
     };
+    static constexpr int kKeyCount = static_cast<int>(Key::Count);
+    static constexpr int kSourceCount = kKeyCount + static_cast<int>(PadInput::Count);
+    static int PadSource(PadInput pad) { return kKeyCount + static_cast<int>(pad); }
     void Hold(int source, bool down);
     static PointerId PointerFor(int source);
 
@@ -64,6 +72,8 @@ private:
     UiSystem& ui_;
     std::vector<Binding> bindings_;
     std::string focusLossControl_;
+    std::bitset<kSourceCount> pressedControl_;
+    std::bitset<kSourceCount> pressedControlPending_; // pads change between frames
 };
 
 } // namespace engine

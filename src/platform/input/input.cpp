@@ -30,18 +30,34 @@ void Input::BeginFrame() {
     releasedPending_.fill(false);
 }
 
-void Input::PressKey(Key key) {
-    if (!down_[Index(key)]) {
-        down_[Index(key)] = true;
-        pressedPending_[Index(key)] = true;
+void Input::Press(size_t index) {
+    if (!down_[index]) {
+        down_[index] = true;
+        pressedPending_[index] = true;
     }
 }
 
-void Input::ReleaseKey(Key key) {
-    if (down_[Index(key)]) {
-        down_[Index(key)] = false;
-        releasedPending_[Index(key)] = true;
+void Input::Release(size_t index) {
+    if (down_[index]) {
+        down_[index] = false;
+        releasedPending_[index] = true;
     }
+}
+
+void Input::PressKey(Key key) {
+    Press(Index(key));
+}
+
+void Input::ReleaseKey(Key key) {
+    Release(Index(key));
+}
+
+void Input::PressPad(PadInput pad) {
+    Press(Index(pad));
+}
+
+void Input::ReleasePad(PadInput pad) {
+    Release(Index(pad));
 }
 
 float Input::GetAxis(std::string_view name) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Keys by name, and the named axes that components read. Backends (the window's event pump,
-// the automation runner, tests) press and release keys and set axes; the engine calls
+// Keys by name, game-pad buttons, and the named axes that components read. Backends (the window's
+// event pump, the automation runner, tests) press and release keys and set axes; the engine calls
 // BeginFrame once a frame, before anything reads, so "pressed this frame" means since the last
 // frame began.
 
@@ -16,6 +16,18 @@
 namespace engine {
 
 enum class Key { Left, Right, Up, Down, Space, Escape, Return, A, D, S, W, F11, F12, Count };
+enum class PadInput {
+    A,
+    Start,
+    LeftTrigger,
+    RightTrigger,
+    B,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
 
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
@@ -33,20 +45,30 @@ public:
     bool GetKeyDown(Key key) const { return pressedThisFrame_[Index(key)]; }
     bool GetKeyUp(Key key) const { return releasedThisFrame_[Index(key)]; }
 
+    // Game-pad buttons and triggers, counted like keys.
+    void PressPad(PadInput pad);
+    void ReleasePad(PadInput pad);
+    bool GetPadDown(PadInput pad) const { return pressedThisFrame_[Index(pad)]; }
+    bool GetPadUp(PadInput pad) const { return releasedThisFrame_[Index(pad)]; }
+
     // Axes read 0 until set. Only the "Horizontal" axis exists in this game.
     float GetAxis(std::string_view name) const;
     void SetAxis(std::string_view name, float value);
     static bool IsAxis(std::string_view name) { return name == kHorizontalAxis; }
 
 private:
-    static size_t Index(Key key) { return static_cast<size_t>(key); }
-
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
-    std::array<bool, kKeys> down_{};
-    std::array<bool, kKeys> pressedThisFrame_{};
-    std::array<bool, kKeys> releasedThisFrame_{};
-    std::array<bool, kKeys> pressedPending_{};
-    std::array<bool, kKeys> releasedPending_{};
+    static constexpr size_t kInputs = kKeys + static_cast<size_t>(PadInput::Count);
+    static size_t Index(Key key) { return static_cast<size_t>(key); }
+    static size_t Index(PadInput pad) { return kKeys + static_cast<size_t>(pad); }
+    void Press(size_t index);
+    void Release(size_t index);
+
+    std::array<bool, kInputs> down_{};
+    std::array<bool, kInputs> pressedThisFrame_{};
+    std::array<bool, kInputs> releasedThisFrame_{};
+    std::array<bool, kInputs> pressedPending_{};
+    std::array<bool, kInputs> releasedPending_{};
     float horizontal_ = 0;
 };
 

@@ -23,6 +23,21 @@ constexpr KeyPair kKeys[] = {
     {SDLK_F12, Key::F12},
 };
 
+struct PadPair {
+    SDL_GameControllerButton sdl;
+    PadInput pad;
+};
+
+constexpr PadPair kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadInput::A},
+    {SDL_CONTROLLER_BUTTON_B, PadInput::B},
+    {SDL_CONTROLLER_BUTTON_START, PadInput::Start},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadInput::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadInput::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadInput::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadInput::DpadRight},
+};
+
 } // namespace
 
 std::optional<Key> KeyFromSdl(SDL_Keycode code) {
@@ -70,10 +85,10 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-            bindings.PadChanged(PadInput::A, down);
-        } else if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
-            bindings.PadChanged(PadInput::Start, down);
+        for (const PadPair& pair : kPadButtons) {
+            if (event.cbutton.button == pair.sdl) {
+                bindings.PadChanged(pair.pad, down);
+            }
         }
         return true;
     }

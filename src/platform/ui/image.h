@@ -26,6 +26,7 @@ public:
     float cornerRadius = 0; // canvas units; at half the size or more a radial fill is round
     Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 3;
+    bool fillCenter = true; // false: a panel draws only its outline (a ring)
 };
 
 // The shown part of a filled image as a polygon that is a fan around its first point. A

@@ -1,12 +1,37 @@
 #include "platform/ui/pointer_router.h"
 
 #include "platform/core/component.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/drag_target.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
+namespace {
+
+DragTarget* AsDragTarget(Component* control) {
+    return control != nullptr && control->isActiveAndEnabled() ? dynamic_cast<DragTarget*>(control)
+                                                               : nullptr;
+}
+
+// The nearest drag target around a button or toggle: a list that a drag on the button moves.
+Component* DragTargetAround(Component& control) {
+    if (dynamic_cast<Button*>(&control) == nullptr && dynamic_cast<Toggle*>(&control) == nullptr) {
+        return nullptr;
+    }
+    for (SceneObject* o = control.gameObject().parent(); o != nullptr; o = o->parent()) {
+        for (int i = 0; i < o->ComponentCount(); ++i) {
+            if (AsDragTarget(&o->ComponentAt(i)) != nullptr) {
+                return &o->ComponentAt(i);
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 PointerRouter::Capture* PointerRouter::Find(PointerId pointer) {
     for (Capture& c : captures_) {
@@ -61,17 +86,41 @@ void PointerRouter::Down(PointerId pointer, Vec2 screen) {
         return;
     }
     const bool first = HoldersOf(control) == 0;
-    *slot = {true, pointer, Ref<Component>(control)};
+    *slot = {true, pointer, Ref<Component>(control), Ref<Component>(DragTargetAround(*control)),
+             screen};
     if (auto* button = dynamic_cast<Button*>(control); button && first) {
         button->Press();
     }
-    Drag(*control, screen);
+    Vec2 canvas;
+    if (DragTarget* target = AsDragTarget(control); target && ToCanvas(*control, screen, canvas)) {
+        target->PointerDown(pointer, canvas);
+    }
+    Drag(*control, pointer, screen);
 }
 
 void PointerRouter::Move(PointerId pointer, Vec2 screen) {
-    if (Capture* c = Find(pointer); c && c->control) {
-        Drag(*c->control, screen);
+    Capture* c = Find(pointer);
+    if (c == nullptr || !c->control) {
+        return;
     }
+    HandOver(*c, screen);
+    Drag(*c->control, pointer, screen);
+}
+
+void PointerRouter::HandOver(Capture& c, Vec2 screen) {
+    DragTarget* target = AsDragTarget(c.dragTarget.get());
+    Vec2 from, to;
+    if (target == nullptr || !ToCanvas(*c.dragTarget, c.downAt, from) ||
+        !ToCanvas(*c.dragTarget, screen, to) || !target->TakesOver(to - from)) {
+        return;
+    }
+    Component* control = c.control.get();
+    c.control = c.dragTarget;
+    c.dragTarget = nullptr;
+    if (auto* button = dynamic_cast<Button*>(control); button && HoldersOf(control) == 0) {
+        button->Release();
+    }
+    target->PointerDown(c.pointer, from);
 }
 
 void PointerRouter::Up(PointerId pointer, Vec2 screen) {
@@ -82,6 +131,11 @@ void PointerRouter::Up(PointerId pointer, Vec2 screen) {
     Component* control = c->control.get();
     *c = {};
     if (control == nullptr) {
+        return;
+    }
+    Vec2 canvas;
+    if (DragTarget* target = AsDragTarget(control); target && ToCanvas(*control, screen, canvas)) {
+        target->PointerUp(pointer, canvas);
         return;
     }
     const bool over = ui_.ControlAt(screen) == control;
@@ -97,7 +151,20 @@ void PointerRouter::Up(PointerId pointer, Vec2 screen) {
     }
 }
 
-void PointerRouter::Drag(Component& control, Vec2 screen) {
+bool PointerRouter::ToCanvas(const Component& control, Vec2 screen, Vec2& canvas) {
+    const UiElement* e = ui_.layout().Find(control.gameObject());
+    if (e == nullptr) {
+        return false;
+    }
+    canvas = UiLayout::ToCanvas(screen, e->scale, ui_.screenSize().y);
+    return true;
+}
+
+void PointerRouter::Drag(Component& control, PointerId pointer, Vec2 screen) {
+    Vec2 canvas;
+    if (DragTarget* target = AsDragTarget(&control); target && ToCanvas(control, screen, canvas)) {
+        target->PointerMove(pointer, canvas);
+    }
     if (auto* slider = dynamic_cast<Slider*>(&control)) {
         if (const UiElement* e = ui_.layout().Find(slider->gameObject())) {
             const float height = ui_.screenSize().y;

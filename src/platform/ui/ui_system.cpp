@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/drag_target.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -22,8 +23,8 @@ bool IsRaycastTarget(const SceneObject& object) {
 Component* ControlOn(SceneObject& object) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
-        if (c.enabled() &&
-            (dynamic_cast<Button*>(&c) || dynamic_cast<Slider*>(&c) || dynamic_cast<Toggle*>(&c))) {
+        if (c.enabled() && (dynamic_cast<Button*>(&c) || dynamic_cast<Slider*>(&c) ||
+                            dynamic_cast<Toggle*>(&c) || dynamic_cast<DragTarget*>(&c))) {
             return &c;
         }
     }

@@ -26,9 +26,10 @@ public:
     const UiLayout& layout();
     void Invalidate() { dirty_ = true; }
     PointerRouter& pointers() { return router_; }
+    Engine& engine() const { return engine_; }
 
-    // The control (button, toggle, slider) a pointer at `screen` lands on, if any: the top
-    // raycast target there, or the nearest control above it in the tree.
+    // The control (button, toggle, slider, drag target) a pointer at `screen` lands on, if any: the
+    // top raycast target there, or the nearest control above it in the tree.
     Component* ControlAt(Vec2 screen);
     // The centre of an active object's rectangle, by the object's name.
     bool CentreOf(std::string_view name, Vec2& screen);

@@ -10,9 +10,6 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
-#include "race/bubble_load.h"
-#include "race/car_input.h"
-#include "race/speed_meter_controller.h"
 #include "scenes/ui/ui_kit.h"
 #include "state/controls.h"
 

@@ -73,7 +73,7 @@ void CanvasRenderer::DrawImage(const UiElement& e, const Image& image, Color col
     const int first = batch_.VertexCount();
     if (image.type == ImageType::Filled) {
         AddFill(e, image, color);
-    } else if (e.rotation == 0 && DrawPicture(e, image, color)) {
+    } else if (e.rotation == 0 && image.fillCenter && DrawPicture(e, image, color)) {
         return;
     } else {
         PaintImage(batch_, e, image, color, {});
@@ -107,8 +107,9 @@ void CanvasRenderer::PaintImage(GeometryBatch& batch, const UiElement& e, const 
         }
         return;
     }
+    const Color fill = image.fillCenter ? color : Color{0, 0, 0, 0};
     painter_.PaintRoundedRect(batch, r.min + shift, r.max + shift, image.cornerRadius * e.scale,
-                              color, OutlineColor(image, color), image.outlineWidth * e.scale);
+                              fill, OutlineColor(image, color), image.outlineWidth * e.scale);
 }
 
 Color CanvasRenderer::OutlineColor(const Image& image, Color color) {
