@@ -198,6 +198,17 @@ export async function launchBrowser({ profile } = {}) {
   child.once('exit', () => {
     exited = true;
   });
+  // A test stopped from outside (a timeout) takes its browser with it.
+  const killBrowser = () => {
+    if (!exited) child.kill('SIGKILL');
+  };
+  process.once('exit', killBrowser);
+  for (const signal of ['SIGTERM', 'SIGINT']) {
+    process.once(signal, () => {
+      killBrowser();
+      process.exit(128 + (signal === 'SIGTERM' ? 15 : 2));
+    });
+  }
   const endpoint = await new Promise((resolve, reject) => {
     let text = '';
     const timer = setTimeout(() => reject(new Error(`Chromium did not start:\n${text}`)),

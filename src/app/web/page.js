@@ -96,6 +96,7 @@
     getPreloadedPackage: function () { return dataBytes; },
     onFirstFrame: function () {
       started = true;
+      window.gameFirstFrameAt = performance.now(); // read by the benchmark
       loading.classList.add('done');
       followOrientation();
     },
