@@ -1,10 +1,10 @@
-# Sourced by scripts/web: the game's libraries compiled with Emscripten from Debian's source
-# packages (scripts/web-sources.txt), and the two font faces cut down to the characters the
-# game writes. Built once into a cache outside the checkout, in a folder named for everything
-# that goes into it, and reused by every later build.
+# How the browser build's libraries are made (scripts/web-cache.sh runs each web_build_* step
+# in a process of its own, in an empty folder, with PREFIX the folder to install into): the
+# game's libraries compiled with Emscripten from Debian's source packages
+# (scripts/web-sources.txt), and the two font faces cut down to the characters the game writes.
+# Any change here names a new cache folder, so the libraries are built again.
 
 WEB_SOURCES="$REPO/scripts/web-sources.txt"
-WEB_CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/velmora-web"
 # Latin-1, typographic quotes and dashes, bullet, ellipsis, euro, arrows, minus.
 WEB_FONT_CHARACTERS="U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2212"
 WEB_FONT_DIR=/usr/share/fonts/truetype/dejavu
@@ -32,29 +32,9 @@ WEB_FREETYPE_OFF=(FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_O
 WEB_SDL_OFF=(SDL_SHARED SDL_TEST SDL_AUDIO SDL_HAPTIC SDL_SENSOR SDL_POWER SDL_HIDAPI SDL_THREADS
     SDL_PTHREADS SDL_OPENGL SDL_OFFSCREEN SDL_DISKAUDIO SDL_DUMMYAUDIO SDL_CCACHE)
 
-# The cache folder's name: the compiler's version and a digest of the sources, the font
-# package and this recipe.
-web_deps_key() {
-    local emscripten fonts digest
-    emscripten=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
-    fonts=$(dpkg-query -W -f='${Version}' fonts-dejavu-core)
-    digest=$(cat "$WEB_SOURCES" "${BASH_SOURCE[0]}" <(echo "$fonts") | sha256sum | cut -c1-16)
-    echo "emscripten-$emscripten-$digest"
-}
-
 # The source version pinned for PACKAGE.
 web_source_version() {
     sed -n "s/^$1=//p" "$WEB_SOURCES"
-}
-
-# Adds deb-src lines for the suites the machine installs from, once.
-web_enable_sources() {
-    local list=/etc/apt/sources.list.d/velmora-web-src.sources
-    [ -f "$list" ] && return
-    echo "Adding Debian source entries: $list"
-    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
-        sed 's/^Types: deb$/Types: deb-src/' | as_root tee "$list" >/dev/null
-    as_root apt-get update
 }
 
 # Unpacks PACKAGE at its pinned version, Debian's patches applied, into the current (empty)
@@ -135,9 +115,8 @@ web_build_box2d() {
 # omissions the browser build compiles with.
 web_build_sqlite() {
     local source
-    # shellcheck disable=SC2086
     source=$(web_fetch sqlite3)
-    (cd "$source" && ./configure && make -j"$(nproc)" sqlite3.c OPTS="$(echo $WEB_SQLITE_FLAGS)")
+    (cd "$source" && ./configure && make -j"$(nproc)" sqlite3.c OPTS="${WEB_SQLITE_FLAGS//$'\n'/ }")
     # Without virtual tables there is no ALTER TABLE either; its helpers are declared, never
     # reached, and clang says so.
     # shellcheck disable=SC2086
@@ -153,39 +132,4 @@ web_build_fonts() {
         pyftsubset "$WEB_FONT_DIR/$font" --unicodes="$WEB_FONT_CHARACTERS" \
             --output-file="$PREFIX/fonts/$font"
     done
-}
-
-# Builds what is missing from the cache; sets WEB_DEPS to the folder that holds it all
-# (include/, lib/, fonts/).
-web_deps() {
-    WEB_DEPS="$WEB_CACHE_ROOT/$(web_deps_key)"
-    [ -f "$WEB_DEPS/complete" ] && return
-    mkdir -p "$WEB_CACHE_ROOT"
-    exec 9>"$WEB_CACHE_ROOT/lock"
-    flock 9 # another build of the same cache finishes first
-    if [ ! -f "$WEB_DEPS/complete" ]; then
-        web_enable_sources
-        local work start=$SECONDS step
-        work=$(mktemp -d "$WEB_CACHE_ROOT/build.XXXXXX")
-        PREFIX="$work/prefix"
-        mkdir -p "$PREFIX/include" "$PREFIX/lib"
-        for step in zlib libpng freetype sdl sdl_ttf box2d sqlite fonts; do
-            echo "Building the browser dependencies: $step"
-            mkdir "$work/$step"
-            # A process of its own, so that any failing command stops the step.
-            if ! PREFIX="$PREFIX" REPO="$REPO" bash -euo pipefail -c \
-                'source "$1"; cd "$2"; "web_build_$3"' _ "${BASH_SOURCE[0]}" "$work/$step" "$step" \
-                >"$work/$step.log" 2>&1; then
-                tail -n 40 "$work/$step.log" >&2
-                echo "web: building $step failed; its log is $work/$step.log" >&2
-                return 1
-            fi
-        done
-        rm -rf "$WEB_DEPS"
-        mv "$PREFIX" "$WEB_DEPS"
-        rm -rf "$work"
-        date >"$WEB_DEPS/complete"
-        echo "Browser dependencies built in $((SECONDS - start)) s: $WEB_DEPS"
-    fi
-    exec 9>&-
 }
