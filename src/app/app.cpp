@@ -11,6 +11,8 @@
 #include "platform/automation/standard_steps.h"
 #include "platform/automation/ui_steps.h"
 #include "platform/core/engine.h"
+#include "platform/device/instance_lock.h"
+#include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
@@ -19,7 +21,9 @@
 #endif
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -29,19 +33,30 @@ namespace app {
 namespace {
 
 constexpr int kUsageExitCode = 2;
-constexpr int kNoWindowExitCode = 1;
+// No window, no data directory, or another copy of the game on it.
+constexpr int kCannotStartExitCode = 1;
+// A run ended by a signal exits as the shell reports one that kills.
+constexpr int kSignalExitBase = 128;
+constexpr const char* kSettingsFileName = "settings.db";
+constexpr const char* kLockFileName = "settings.db.lock";
+constexpr uint32_t kHeadlessSeed = 1;
 // Without vsync a frame is not shown faster than this.
 constexpr double kShortestFrameSeconds = 1.0 / 60.0;
-constexpr const char* kSettingsFileName = "settings.db";
-constexpr uint32_t kHeadlessSeed = 1;
+// A driver may claim vsync and still present at once (a virtual display, a software
+// renderer): a frame quicker than the fastest displays refresh cannot have waited for one.
+constexpr double kFastestRefreshSeconds = 1.0 / 360.0;
 
-std::atomic<bool> g_stopSignal{false};
+std::atomic<int> g_stopSignal{0};
 
-void OnStopSignal(int) {
-    g_stopSignal = true;
+void OnStopSignal(int signal) {
+    g_stopSignal = signal;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
@@ -49,6 +64,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+void PaceFrame(std::chrono::steady_clock::time_point start, bool vsync) {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!vsync || took.count() < kFastestRefreshSeconds) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(kShortestFrameSeconds));
+    }
 }
 
 void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
@@ -62,33 +84,27 @@ void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
     engine::SimulatedClock simulated;
     engine::RealClock real;
     engine::Clock& clock = headless ? static_cast<engine::Clock&>(simulated) : real;
-    while (!engine.quitRequested && !g_stopSignal) {
+    while (!engine.quitRequested && g_stopSignal == 0) {
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(clock.Tick());
-        if (!headless && !vsync) {
-            std::this_thread::sleep_until(start +
-                                          std::chrono::duration<double>(kShortestFrameSeconds));
+        if (!headless) {
+            PaceFrame(start, vsync);
         }
     }
 }
 
-} // namespace
-
-int Run(const Options& options) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-
-    DataLocation data(options.headless);
-    engine::Settings settings(data.directory() / kSettingsFileName);
+// Runs the game on its store until it quits; returns the exit status.
+int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
+    engine::Settings settings(dataDirectory / kSettingsFileName);
     engine::Engine engine;
     engine::PhysicsWorld physics(engine); // registers itself as the engine's physics system
     Backends backends(engine, options);
     if (!options.headless) {
         std::string error;
-        if (!backends.OpenWindowed(data.directory(), error)) {
+        if (!backends.OpenWindowed(dataDirectory, error)) {
             std::cerr << "velmora-racing: cannot open a window (" << error
                       << "); --headless runs without one\n";
-            return kNoWindowExitCode;
+            return kCannotStartExitCode;
         }
     }
     backends.Attach();
@@ -124,7 +140,33 @@ int Run(const Options& options) {
         engine.AddSystem(runner); // its first steps run once the first scene is active
     }
     RunLoop(engine, options.headless, backends.vsync());
-    return runner.exitCode();
+    const int signal = g_stopSignal;
+    return signal != 0 ? kSignalExitBase + signal : runner.exitCode();
+}
+
+} // namespace
+
+int Run(const Options& options) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, OnStopSignal);
+    }
+    engine::Log::SetLevel(options.logLevel);
+    const DataLocation data(options.headless);
+    if (data.directory().empty()) {
+        std::cerr << "velmora-racing: a headless run keeps its data in a temporary directory, "
+                     "and "
+                  << data.problem() << "; VELMORA_DATA_DIR names a directory to use instead\n";
+        return kCannotStartExitCode;
+    }
+    // Two copies on one store would each write over the other's progress.
+    const engine::InstanceLock lock(data.directory() / kLockFileName);
+    if (lock.state() == engine::InstanceLock::State::TakenByAnother) {
+        std::cerr << "velmora-racing: another copy of the game is running on "
+                  << data.directory().string()
+                  << "; only one copy at a time may use a data directory\n";
+        return kCannotStartExitCode;
+    }
+    return RunOn(data.directory(), options);
 }
 
 } // namespace app

@@ -15,10 +15,11 @@ DataLocation::DataLocation(bool headless) {
         directory_ = engine::PersistentDataDirectory(def);
         return;
     }
-    directory_ = engine::MakeTempDirectory("velmora-headless");
+    std::error_code error;
+    directory_ = engine::MakeTempDirectory("velmora-headless", error);
     temporary_ = !directory_.empty();
     if (!temporary_) {
-        directory_ = engine::PersistentDataDirectory(def);
+        problem_ = "no temporary directory can be made (" + error.message() + ")";
     }
 }
 

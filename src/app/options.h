@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/log/log.h"
+
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@ struct Options {
     std::optional<std::string> scriptFile;
     std::optional<std::string> scene; // open on this scene instead of the start-up scene
     bool keyboardAxis = false;        // developer flag: keys also drive the "Horizontal" axis
+    engine::LogLevel logLevel = engine::LogLevel::Info; // lines below it stay off the console
 };
 
 struct ParsedOptions {

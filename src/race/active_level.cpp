@@ -2,14 +2,18 @@
 
 #include "ads/assign_ad_ids_qv.h"
 #include "state/keys.h"
+#include "state/level_progress.h"
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/settings/settings.h"
 
+#include <algorithm>
+
 namespace {
 
+static_assert(Active_Level::kLevelCount == keys::LevelCount);
 constexpr int32_t kLastLevel = Active_Level::kLevelCount - 1;
 constexpr int32_t kLastLevelBeforeTheEnd = kLastLevel - 1;
 
@@ -29,6 +33,7 @@ void Active_Level::Awake() {
         AssignAdIds_QV::instance->ShowBanner();
     }
     const int32_t level = SelectedLevel();
+    racedLevel = level;
     CreateContent(level);
     const int32_t distance = LevelDistance[static_cast<size_t>(level)];
     if (GameManager) {
@@ -79,17 +84,14 @@ void Active_Level::UnlockNextLevel() {
         return;
     }
     const std::string levelKey = keys::MapUnlockedLevels(track);
-    unlockedLevel = settings->GetInt(levelKey, 0);
+    unlockedLevel = UnlockedLevel(*settings, track);
     selectedLevel = settings->GetInt(keys::SelectedLevel, 0);
     if (selectedLevel > kLastLevelBeforeTheEnd) {
-        if (nextLevelButton) {
-            nextLevelButton->SetActive(false);
-        }
         if (track < keys::TrackCount) {
             settings->SetInt(keys::UnlockTrack(keys::TrackLockName(track + 1)), keys::Yes);
         }
         if (track == 1) {
-            engine::Log::Info("nextbtn");
+            engine::Log::Debug("nextbtn");
         }
         return;
     }
@@ -97,7 +99,7 @@ void Active_Level::UnlockNextLevel() {
         settings->SetInt(levelKey, selectedLevel + 1);
         settings->SetInt(keys::SelectedLevel, settings->GetInt(keys::SelectedLevel, 0) + 1);
         if (track == 1) {
-            engine::Log::Info("nextbtnplayer");
+            engine::Log::Debug("nextbtnplayer");
         }
     }
 }
@@ -129,12 +131,31 @@ void Active_Level::PlayHorn2() {
     PlayOnly(Horn2);
 }
 
+// The win may have chosen the next level already; a retry races this one again.
 void Active_Level::OnCheclLoadLevel() {
+    if (engine::Settings* settings = Store(engine())) {
+        settings->SetInt(keys::SelectedLevel, racedLevel);
+    }
     engine().scenes().LoadSceneAsync(engine().scenes().ActiveSceneName());
 }
 
 void Active_Level::NextLevel() {
+    if (racedLevel == kLastLevel) {
+        ChooseTheNextTrack();
+    }
     StartSequence(LoadScene());
+}
+
+// The level choice then offers the track just opened from its first level; after the last
+// track, that track's own levels again.
+void Active_Level::ChooseTheNextTrack() {
+    engine::Settings* settings = Store(engine());
+    const int32_t track = settings != nullptr ? settings->GetInt(keys::currentTrack, 0) : 0;
+    if (track < 1 || track > keys::TrackCount) {
+        return;
+    }
+    settings->SetInt(keys::currentTrack, std::min(track + 1, keys::TrackCount));
+    settings->SetInt(keys::SelectedLevel, 0);
 }
 
 engine::Sequence Active_Level::LoadScene() {

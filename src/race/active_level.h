@@ -2,7 +2,8 @@
 
 // Turns the saved level choice into a race: creates the level's content by name, sets the goal
 // and the captions; after a win records progress (the next level, or after the last level the
-// next track). Also the race screen's retry, next-level and horn buttons.
+// next track). Also the race screen's retry (the level just raced), next-level (after a
+// track's last level on to the next track's levels) and horn buttons.
 
 #include "race/game_manager.h"
 
@@ -35,6 +36,7 @@ public:
     int32_t unlockedLevel = 0;
     int32_t selectedLevel = 0;
     engine::Ref<engine::SceneObject> nextLevelButton;
+    int32_t racedLevel = 0; // the level this scene built
 
     static std::string ContentName(bool night, int level);
 
@@ -53,5 +55,6 @@ private:
     engine::Sequence LoadScene();
     int32_t SelectedLevel();
     void CreateContent(int32_t level);
+    void ChooseTheNextTrack();
     void PlayOnly(const engine::Ref<engine::AudioSource>& horn);
 };

@@ -37,9 +37,19 @@ void BubbleLoad::OnCheckEnableObj() {
 engine::Sequence BubbleLoad::pointLoadBubble() {
     const engine::Ref<BubbleLoad> self(this);
     OnCheckDisableObj();
+    RecordTheWin();
     co_await engine::Seconds{kWinPanelDelay};
     if (self) {
         self->OpenWinPanel();
+    }
+}
+
+void BubbleLoad::RecordTheWin() {
+    if (active_Level) {
+        active_Level->UnlockNextLevel();
+    }
+    if (Back_Data) {
+        Back_Data->SetActive(false);
     }
 }
 
@@ -52,12 +62,6 @@ void BubbleLoad::OpenWinPanel() {
     }
     if (coin_textWin) {
         coin_textWin->text = std::to_string(_coinCount1);
-    }
-    if (active_Level) {
-        active_Level->UnlockNextLevel();
-    }
-    if (Back_Data) {
-        Back_Data->SetActive(false);
     }
     if (StartPoint::instance) {
         StartPoint::instance->ControlDestroye();

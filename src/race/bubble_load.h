@@ -1,8 +1,9 @@
 #pragma once
 
 // The screens around the race: the in-race controls overlay, the coins of this race, and the
-// win sequence that hides the controls, waits, opens the win panel, records progress and
-// removes the computer cars.
+// win sequence that at the race end hides the controls and the pause button and records
+// progress, so that nothing pressed afterwards can lose the win, then waits, opens the win
+// panel and removes the computer cars.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -41,5 +42,6 @@ protected:
 
 private:
     void SetControls(bool shown);
+    void RecordTheWin();
     void OpenWinPanel();
 };

@@ -38,6 +38,7 @@ engine::Sequence CarInput::FindCar() {
 }
 
 void CarInput::Gas() {
+    heldPedal_ = 1;
     if (!RaceOpen() || !carController) {
         return;
     }
@@ -47,6 +48,7 @@ void CarInput::Gas() {
 }
 
 void CarInput::Brake() {
+    heldPedal_ = -1;
     if (!RaceOpen() || !carController) {
         return;
     }
@@ -55,6 +57,7 @@ void CarInput::Brake() {
 }
 
 void CarInput::ReleaseGasBrake() {
+    heldPedal_ = 0;
     if (RaceOpen()) {
         if (carController) {
             carController->HoriTemp = 0;
@@ -66,44 +69,44 @@ void CarInput::ReleaseGasBrake() {
     }
 }
 
-// The needle stands clockwise of rest when its rotation quaternion's z is negative.
-bool CarInput::NeedleShowsForward() const {
-    if (!SpeedMeter_Controller || !SpeedMeter_Controller->needleTransform) {
-        return false;
+// A press while a boost shuts the pedals is refused; the finger still on the pedal when
+// they open again drives, as a new press would.
+void CarInput::TakeHeldPedalWhenOpened() {
+    const bool open = RaceOpen();
+    if (open && !wasOpen_) {
+        if (heldPedal_ > 0) {
+            Gas();
+        } else if (heldPedal_ < 0) {
+            Brake();
+        }
     }
-    constexpr float kHalfRadiansPerDegree = 3.14159265358979f / 360.0f;
-    return std::sin(SpeedMeter_Controller->needleTransform->Rotation() * kHalfRadiansPerDegree) < 0;
+    wasOpen_ = open;
 }
 
-void CarInput::ShowSpeed(float factor) {
-    mspeed = carController->speed;
+void CarInput::TurnNeedle() {
+    if (!SpeedMeter_Controller) {
+        return;
+    }
+    if (heldPedal_ > 0) {
+        SpeedMeter_Controller->SpeedUp();
+    } else if (heldPedal_ < 0) {
+        SpeedMeter_Controller->SpeedDown();
+    } else {
+        SpeedMeter_Controller->SpeedRelease();
+    }
+}
+
+void CarInput::ShowSpeed() {
+    mspeed = carController->forwardSpeed;
     if (SpeedText) {
-        SpeedText->text = std::to_string(Nearest(mspeed * factor));
+        SpeedText->text = std::to_string(Nearest(SpeedMeter_Controller::Kmh(mspeed)));
     }
 }
 
 void CarInput::Update() {
-    if (isSpeedUp) {
-        if (SpeedMeter_Controller) {
-            SpeedMeter_Controller->SpeedUp();
-        }
-        if (carController) {
-            ShowSpeed(kPedalFactor);
-        }
-    } else {
-        if (NeedleShowsForward()) {
-            SpeedMeter_Controller->SpeedRelease();
-        }
-        if (carController) {
-            ShowSpeed(kRollFactor);
-        }
-    }
-    if (isSpeedDown) {
-        if (NeedleShowsForward()) {
-            SpeedMeter_Controller->SpeedDown();
-        }
-        if (mspeed > 0 && carController) {
-            ShowSpeed(kPedalFactor);
-        }
+    TakeHeldPedalWhenOpened();
+    TurnNeedle();
+    if (carController) {
+        ShowSpeed();
     }
 }

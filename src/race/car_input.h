@@ -1,8 +1,8 @@
 #pragma once
 
-// Connects the on-screen pedals to the player's car and writes the speed number: the car's
-// speed times 5 while gas is held, times 7 otherwise (until the first brake press, after
-// which times 5 whenever the car rolls forward).
+// Connects the on-screen pedals to the player's car and writes the speed read-outs: the car's
+// speed along its heading in km/h, in the number and through the needle. A pedal still held
+// when the pedals open again (after a boost) takes effect then.
 
 #include "race/speed_meter_controller.h"
 #include "vehicle/car_controller.h"
@@ -15,14 +15,12 @@
 class CarInput : public engine::Component {
 public:
     static constexpr float kFindCarDelay = 0.3f;
-    static constexpr float kPedalFactor = 5;
-    static constexpr float kRollFactor = 7;
 
     engine::Ref<::SpeedMeter_Controller> SpeedMeter_Controller;
     bool isSpeedUp = false;
     bool isSpeedDown = false;
     engine::Ref<engine::Text> SpeedText;
-    float mspeed = 0;
+    float mspeed = 0; // metres per second along the heading, taken for the number
     engine::Ref<CarController> carController;
 
     void Gas();
@@ -35,6 +33,10 @@ protected:
 
 private:
     engine::Sequence FindCar();
-    bool NeedleShowsForward() const;
-    void ShowSpeed(float factor);
+    void TakeHeldPedalWhenOpened();
+    void TurnNeedle();
+    void ShowSpeed();
+
+    int heldPedal_ = 0; // +1 gas, -1 brake, 0 none: the finger's, open pedals or not
+    bool wasOpen_ = false;
 };

@@ -12,7 +12,7 @@ void Detect_Player::Mark(engine::Collider2D& other, bool shown) {
         return;
     }
     std::string line = "Call";
-    engine::Log::Info(line.append(gameObject().name));
+    engine::Log::Debug(line.append(gameObject().name));
     if (entering.ChildCount() > 0) {
         entering.Child(0).SetActive(shown);
     }

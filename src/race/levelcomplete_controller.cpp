@@ -1,9 +1,8 @@
 #include "race/levelcomplete_controller.h"
 
-#include "platform/log/log.h"
+#include "platform/device/open_link.h"
 
-// The platform has no link opener yet: the link is logged so the request is visible.
+// The opener refuses, and logs, anything but a web address.
 void LevelComplete_Controller::RateUsLoad() {
-    std::string line = "Open link ";
-    engine::Log::Info(line.append(storeLink));
+    engine::OpenLink(storeLink);
 }

@@ -15,7 +15,7 @@ public:
     static inline engine::Ref<LevelComplete_Controller> instance;
 
     std::vector<engine::Ref<engine::Text>> playerName;
-    std::string storeLink;
+    std::string storeLink; // the game's store page, an https address
 
     void RateUsLoad();
 

@@ -1,11 +1,13 @@
 #include "race/speed_meter_controller.h"
 
-#include "vehicle/car_tags.h"
-
 #include "race/start_point.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/car_tags.h"
 
 #include "platform/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
 
 void SpeedMeter_Controller::FollowCar() {
     if (!StartPoint::isReadCarData) {
@@ -16,8 +18,9 @@ void SpeedMeter_Controller::FollowCar() {
     if (controller == nullptr) {
         return;
     }
-    CheckSpeedo = controller->speed;
+    CheckSpeedo = controller->forwardSpeed;
     if (needleTransform) {
-        needleTransform->SetRotation(-kDegreesPerSpeed * CheckSpeedo);
+        const float kmh = std::min(std::fabs(Kmh(CheckSpeedo)), kFullScaleKmh);
+        needleTransform->SetRotation(-kDegreesPerKmh * kmh);
     }
 }

@@ -3,6 +3,7 @@
 #include "race/bubble_load.h"
 #include "race/car_root.h"
 #include "race/random_index.h"
+#include "race/start_sound_controller.h"
 #include "state/keys.h"
 #include "vehicle/car_tags.h"
 
@@ -11,8 +12,6 @@
 #include "platform/settings/settings.h"
 
 #include <string>
-
-namespace {} // namespace
 
 // A stored car number outside the table would index past it: the first car stands in.
 int StartPoint::SelectedCar() const {
@@ -69,6 +68,22 @@ engine::Sequence StartPoint::LoadAiCarsForAbTest() {
     Setting_AiCar2 = second.GetComponent<Setting_AiCar>();
 
     co_await engine::Seconds{kRaceOpensDelay};
+    while (CountdownHoldsTheStart()) {
+        co_await engine::NextFrame{};
+    }
+    OpenRace();
+
+    co_await engine::Seconds{kRolesDelay};
+    ApplyRoles();
+    isReadCarData = true;
+}
+
+bool StartPoint::CountdownHoldsTheStart() {
+    const StartSound_Controller* countdown = StartSound_Controller::instance.get();
+    return countdown != nullptr && !countdown->Finished();
+}
+
+void StartPoint::OpenRace() {
     isRace = true;
     if (BubbleLoad::instance) {
         BubbleLoad::instance->OnCheckEnableObj();
@@ -76,10 +91,6 @@ engine::Sequence StartPoint::LoadAiCarsForAbTest() {
     if (CarController2) {
         CarController2->isAI = true;
     }
-
-    co_await engine::Seconds{kRolesDelay};
-    ApplyRoles();
-    isReadCarData = true;
 }
 
 void StartPoint::ApplyRoles() {

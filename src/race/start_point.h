@@ -2,6 +2,7 @@
 
 // The race start: creates the player's chosen car, then on a fixed timetable the two
 // opponents ahead of it, marks them, opens the pedals and gives all three cars their roles.
+// Where a start countdown plays, the pedals and the opponents wait for its green.
 
 #include "race/setting_ai_car.h"
 #include "vehicle/car_controller.h"
@@ -52,6 +53,8 @@ private:
     };
 
     engine::Sequence LoadAiCarsForAbTest();
+    static bool CountdownHoldsTheStart();
+    void OpenRace();
     int SelectedCar() const;
     engine::SceneObject& SpawnOpponent(float ahead, const Marks& marks);
     void ApplyRoles();

@@ -43,6 +43,8 @@ public:
     void OnCheckStartSoundPlay();
     void LoadEnableEmision();
     void OnCheckBeepSoundEnd();
+    // The green has shown: every step is taken.
+    bool Finished() const { return soundId > kCountdownSteps; }
 
 protected:
     void Start() override;

@@ -19,6 +19,7 @@ inline constexpr std::string_view Coins = "Coins";
 
 // Choices carried from the menus into a race, int.
 inline constexpr int32_t TrackCount = 6;
+inline constexpr int32_t LevelCount = 8;                           // per track
 inline constexpr std::string_view currentTrack = "currentTrack";   // 1 to TrackCount, 0 = none
 inline constexpr std::string_view SelectedLevel = "SelectedLevel"; // 0-based
 inline constexpr std::string_view SelectedCar = "SelectedCar";     // 0-based
@@ -40,8 +41,9 @@ struct NamedKey {
 };
 
 // Progress and ownership of the main flow, int unless noted.
-inline constexpr IndexedKey MapUnlockedLevels{"Map", "UnlockedLevels"}; // track 1 to TrackCount
-inline constexpr NamedKey UnlockTrack{"UnlockTrack"};                   // Yes = the track is open
+// Track 1 to TrackCount: the highest level index open, 0 to LevelCount - 1.
+inline constexpr IndexedKey MapUnlockedLevels{"Map", "UnlockedLevels"};
+inline constexpr NamedKey UnlockTrack{"UnlockTrack"}; // Yes = the track is open
 // Tracks 2 to TrackCount are locked by scene objects named "lock2" to "lock6".
 inline constexpr IndexedKey TrackLockName{"lock"};
 inline constexpr NamedKey PurchasedCar{"PurchasedCar"};          // Yes = the car is owned

@@ -1,10 +1,12 @@
 #include "state/wallet.h"
 
+#include "platform/log/log.h"
 #include "platform/settings/settings.h"
 #include "state/keys.h"
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 int32_t Wallet::Sum(int32_t balance, int64_t amount) {
     // Doubling rewards add up: the balance stops at the largest int rather than wrapping.
@@ -13,7 +15,14 @@ int32_t Wallet::Sum(int32_t balance, int64_t amount) {
 }
 
 int32_t Wallet::Balance() const {
-    return std::max(settings_.GetInt(keys::Coins), 0);
+    const int32_t stored = settings_.GetInt(keys::Coins);
+    if (stored >= 0) {
+        return stored;
+    }
+    std::string message(keys::Coins);
+    engine::Log::Info(
+        message.append(" ").append(std::to_string(stored)).append(" is below 0; 0 is used"));
+    return 0;
 }
 
 int32_t Wallet::Credit(int32_t amount) {

@@ -17,7 +17,7 @@ public:
     // The balance `balance` + `amount` would make, kept between 0 and the largest int.
     static int32_t Sum(int32_t balance, int64_t amount);
 
-    // The stored balance; a stored negative reads as 0.
+    // The stored balance; a stored negative reads as 0, said in the log.
     int32_t Balance() const;
     // Adds `amount` (a negative one takes) to the stored balance; returns the new balance.
     int32_t Credit(int32_t amount);

@@ -15,7 +15,7 @@ engine::Sequence Add_Force::Kick(bool byPlayer) {
     if (!byPlayer) {
         co_return;
     }
-    engine::Log::Info("call");
+    engine::Log::Debug("call");
     if (auto* body = GetComponent<engine::Rigidbody2D>()) {
         body->AddForce(kKick, engine::ForceMode::Impulse);
     }

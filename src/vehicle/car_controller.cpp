@@ -78,7 +78,8 @@ void CarController::RampMotor() {
         UpdateDust();
     } else if (BrakeHeld()) {
         if (isGrounded) {
-            const bool reversingTooFast = speed < -maxSpeed;
+            const bool reversingTooFast =
+                speed < -maxSpeed || forwardSpeed < -maxSpeed * kReverseShare;
             m = reversingTooFast ? Ease(m, 0, kReverseCapRate, dt)
                                  : Ease(m, motorPower, kMotorRate, dt);
         }
@@ -109,10 +110,13 @@ void CarController::StopAtGoal() {
 }
 
 void CarController::LateUpdate() {
-    speed = body_ ? body_->velocity().Length() : 0;
+    const engine::Vec2 velocity = body_ ? body_->velocity() : engine::Vec2{};
+    speed = velocity.Length();
     if (BrakeHeld()) {
         speed = -speed;
     }
+    const engine::Vec2 heading = engine::Rotate({1, 0}, gameObject().Rotation());
+    forwardSpeed = velocity.x * heading.x + velocity.y * heading.y;
 }
 
 engine::Sequence CarController::RaycCast() {
@@ -163,11 +167,11 @@ void CarController::waitPower() {
         powerTemp = kAiPower;
         maxSpeed = kAiMaxSpeed;
         smokeTargetSpeed = kAiSmokeTargetSpeed;
-        engine::Log::Info("Is Ai");
+        engine::Log::Debug("Is Ai");
     } else {
         powerTemp = kPlayerPower;
         maxSpeed = kPlayerMaxSpeed;
-        engine::Log::Info("Is Ai False");
+        engine::Log::Debug("Is Ai False");
     }
 }
 

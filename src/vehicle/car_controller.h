@@ -3,8 +3,8 @@
 // The driving model of every car in a race, the player's and the computer's. It steers the
 // driven wheel's motor speed toward a target each physics step from one drive input
 // (`HoriTemp`: +1 gas, -1 brake or reverse, 0 none) and the keyboard's "Horizontal" axis,
-// keeps a signed speed, probes the ground below the body, jumps, and sets the engine pitch
-// and the dust and smoke emitters.
+// keeps a signed speed and the speed along its heading, probes the ground below the body, jumps,
+// and sets the engine pitch and the dust and smoke emitters.
 
 #include "vehicle/emission_switch.h"
 #include "vehicle/race_link.h"
@@ -29,6 +29,8 @@ public:
     static constexpr float kDustBelowSpeed = 4.3f;
     static constexpr float kMotorRate = 1.4f;
     static constexpr float kReverseCapRate = 3;
+    // Backwards the car runs at most this share of its forward cap.
+    static constexpr float kReverseShare = 0.4f;
     static constexpr float kPitchRate = 5;
     static constexpr float kPitchFallRate = 1.4f;
 
@@ -61,6 +63,9 @@ public:
     float minP = 1;
     float maxP = 2.4f;
     float HoriTemp = 0;
+    // Metres per second along the body's heading, negative while it runs backwards; measured
+    // with `speed`.
+    float forwardSpeed = 0;
 
     void Acceleration() { HoriTemp = 1; }
     void Brake() { HoriTemp = -1; }

@@ -16,9 +16,8 @@ struct RunResult {
     std::string out;
 };
 
-RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "env -u VELMORA_DATA_DIR " + environment + " " VELMORA_BINARY " " +
-                                arguments + " 2>/dev/null";
+// The command's stdout and exit status.
+RunResult Run(const std::string& command) {
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -31,6 +30,16 @@ RunResult RunGame(const std::string& arguments, const std::string& environment =
     const int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    return Run("env -u VELMORA_DATA_DIR " + environment + " " VELMORA_BINARY " " + arguments +
+               " 2>/dev/null");
+}
+
+// What the game writes to stderr, the player's log.
+std::string GameLog(const std::string& arguments) {
+    return Run("env -u VELMORA_DATA_DIR " VELMORA_BINARY " " + arguments + " 2>&1 >/dev/null").out;
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -74,6 +83,22 @@ TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean
     EXPECT_EQ(RunGame("--headless --script " + read).out, "Coins = 0\n");
 }
 
+// The race's developer lines ("Is Ai" when the roles are handed out at 4.5 s) are debug lines.
+TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
+    const std::string race = WriteScript("wait 6\n");
+    struct Case {
+        const char* flags;
+        bool debugLines;
+    };
+    for (const Case& c : {Case{"", false}, Case{"--log-level info ", false},
+                          Case{"--log-level error ", false}, Case{"--log-level debug ", true}}) {
+        SCOPED_TRACE(c.flags);
+        const std::string log = GameLog(std::string("--headless ") + c.flags + "--script " + race);
+        EXPECT_EQ(log.find("[debug] Is Ai\n") != std::string::npos, c.debugLines) << log;
+        EXPECT_EQ(log.find("Is Ai False") != std::string::npos, c.debugLines) << log;
+    }
+}
+
 // Set but empty is unset, as everywhere the variable is read: the player's own data, which the
 // run would fall back to, stays untouched.
 TEST_F(CommandLineTest, HeadlessWithAnEmptyDataDirectoryVariableStartsClean) {
@@ -84,10 +109,29 @@ TEST_F(CommandLineTest, HeadlessWithAnEmptyDataDirectoryVariableStartsClean) {
     EXPECT_FALSE(std::filesystem::exists(home / ".local" / "share" / "velmora-racing"));
 }
 
+// Without a temporary directory a headless run has nowhere of its own to keep its data: it
+// refuses, rather than fall back to the player's.
+TEST_F(CommandLineTest, HeadlessWithoutATemporaryDirectoryRefusesToRun) {
+    const auto home = Folder("velmora-cli-home");
+    const std::string write = WriteScript("set pref Coins int 1200\n");
+    for (const std::string& tmp : {std::string("/nonexistent"), write}) {
+        SCOPED_TRACE(tmp);
+        const RunResult r = RunGame("--headless --script " + write,
+                                    "TMPDIR=" + tmp + " XDG_DATA_HOME= HOME=" + home.string());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_FALSE(std::filesystem::exists(home / ".local" / "share" / "velmora-racing"));
+    }
+}
+
 TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {
     EXPECT_EQ(RunGame("--headless --script " + WriteScript("jump around\n")).status, 2);
     EXPECT_EQ(RunGame("--headless --script /nonexistent/velmora.script").status, 2);
+    const auto folder = Folder("velmora-cli-folder");
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(RunGame("--headless --script " + folder.string()).status, 2);
     EXPECT_EQ(RunGame("--bogus").status, 2);
+    EXPECT_EQ(RunGame("--log-level loud").status, 2);
+    EXPECT_EQ(RunGame("--headless --log-level").status, 2);
     EXPECT_EQ(RunGame("--headless --scene Atlantis").status, 2);
 }
 

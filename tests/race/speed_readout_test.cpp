@@ -46,64 +46,49 @@ protected:
     CarInput* input = nullptr;
 };
 
-TEST_F(SpeedReadoutTest, TheNumberRoundsHalvesToEven) {
+// One scale for both read-outs: the speed along the heading in km/h, whatever the pedals say;
+// the needle turns clockwise by its size, up to the end of the dial.
+TEST_F(SpeedReadoutTest, BothReadoutsShowTheSpeedAlongTheHeadingInKmh) {
+    enum class Pedal { Gas, Brake, None };
     struct Case {
-        float speed;
-        bool gas;
+        const char* name;
+        Pedal pedal;
+        float forward; // along the heading
+        float speed;   // the car's signed speed, which the read-outs leave alone
         const char* shown;
+        float needle;
     };
     const Case cases[] = {
-        {2.5f, true, "12"},  // 12.5
-        {1.5f, true, "8"},   // 7.5
-        {1.5f, false, "10"}, // 10.5
-        {2.5f, false, "18"}, // 17.5
-        {3.1f, true, "16"},  // 15.5
-        {0, false, "0"},
+        {"top speed under gas", Pedal::Gas, 22, 22, "79", -158.4f},
+        {"top speed coasting", Pedal::None, 22, 22, "79", -158.4f},
+        {"braking while rolling on", Pedal::Brake, 10, -10, "36", -72},
+        {"rolling after the brake", Pedal::None, 2.5f, 2.5f, "9", -18},
+        {"reversing", Pedal::Brake, -8, -8, "-29", -57.6f},
+        {"boosted past the dial", Pedal::Gas, 40, 40, "144", -270},
+        {"at rest", Pedal::None, 0, 0, "0", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.speed);
-        c.gas ? input->Gas() : input->ReleaseGasBrake();
+        SCOPED_TRACE(c.name);
+        input->ReleaseGasBrake();
+        if (c.pedal == Pedal::Gas) {
+            input->Gas();
+        } else if (c.pedal == Pedal::Brake) {
+            input->Brake();
+        }
+        car->forwardSpeed = c.forward;
         car->speed = c.speed;
         InputHooks::Frame(*input);
         EXPECT_EQ(text->text, c.shown);
+        EXPECT_NEAR(needle->Rotation(), c.needle, 1e-3f);
+        EXPECT_FLOAT_EQ(input->mspeed, c.forward);
     }
-}
-
-TEST_F(SpeedReadoutTest, TheNeedleTurnsFourDegreesPerUnitClockwise) {
-    struct Case {
-        float speed;
-        float rotation;
-    };
-    const Case cases[] = {{20, -80}, {25, -100}, {0, 0}, {22, -88}};
-    input->Gas();
-    for (const Case& c : cases) {
-        car->speed = c.speed;
-        InputHooks::Frame(*input);
-        EXPECT_FLOAT_EQ(needle->Rotation(), c.rotation) << c.speed;
-    }
-}
-
-TEST_F(SpeedReadoutTest, BrakingLeavesTheNeedleCounterClockwiseUntilGas) {
-    input->Gas();
-    car->speed = 10;
-    InputHooks::Frame(*input);
-    input->ReleaseGasBrake();
-    input->Brake();
-    car->speed = -10;
-    InputHooks::Frame(*input);
-    EXPECT_FLOAT_EQ(needle->Rotation(), 40);
-    EXPECT_EQ(text->text, "-70");
-    input->ReleaseGasBrake();
-    car->speed = -3;
-    InputHooks::Frame(*input);
-    EXPECT_FLOAT_EQ(needle->Rotation(), 40) << "no forward speed shown: the needle stays";
-    EXPECT_TRUE(input->isSpeedDown);
 }
 
 TEST_F(SpeedReadoutTest, TheNeedleWaitsForTheStartSequence) {
     StartPoint::isReadCarData = false;
     input->Gas();
     car->speed = 20;
+    car->forwardSpeed = 20;
     InputHooks::Frame(*input);
     EXPECT_FLOAT_EQ(needle->Rotation(), 0);
 }

@@ -37,23 +37,23 @@ TEST_F(UnlockNextLevelTest, RecordsProgressByTrackAndLevel) {
         const char* name;
         int track, unlocked, selected;
         int expectUnlocked, expectSelected;
-        bool expectNextButton;
+        bool expectNextButton;              // it leads on after every level
         std::optional<int> nextTrackOpened; // the track whose lock key becomes 1
         std::optional<std::string> logLine;
     };
     const Case cases[] = {
         {"newest level won", 2, 4, 4, 5, 5, true, {}, {}},
         {"older level replayed", 2, 4, 1, 4, 1, true, {}, {}},
-        {"last level of track 3", 3, 7, 7, 7, 7, false, 4, {}},
-        {"last level of track 5", 5, 7, 7, 7, 7, false, 6, {}},
-        {"last level of track 6 opens nothing", 6, 7, 7, 7, 7, false, {}, {}},
+        {"last level of track 3", 3, 7, 7, 7, 7, true, 4, {}},
+        {"last level of track 5", 5, 7, 7, 7, 7, true, 6, {}},
+        {"last level of track 6 opens nothing", 6, 7, 7, 7, 7, true, {}, {}},
         {"newest level of track 1", 1, 0, 0, 1, 1, true, {}, "nextbtnplayer"},
-        {"last level of track 1", 1, 7, 7, 7, 7, false, 2, "nextbtn"},
+        {"last level of track 1", 1, 7, 7, 7, 7, true, 2, "nextbtn"},
         {"no track chosen", 0, 3, 3, 3, 3, true, {}, {}},
         // A level chosen beyond the track's progress moves neither the progress nor the choice.
         {"a level ahead of the unlocked one", 1, 2, 5, 2, 5, true, {}, {}},
         {"the level just past the unlocked one", 4, 2, 3, 2, 3, true, {}, {}},
-        {"the last level, ahead of the unlocked one", 2, 2, 7, 2, 7, false, 3, {}},
+        {"the last level, ahead of the unlocked one", 2, 2, 7, 2, 7, true, 3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,10 @@
-// The game started headless on a store holding a value out of range, of the wrong kind or at
-// the edge of its range: it races to the finish with the autopilot, leaves through Next Level
-// and races again, falls back to a valid value, says so in the log and exits 0.
+// The game started headless on a store holding a value out of range (of the game or of 32
+// bits), of the wrong kind or at the edge of its range: it races to the finish with the autopilot,
+// leaves through Next Level and races again, falls back to a valid value, says so in the log and
+// exits 0.
 
 #include "game_process.h"
+#include "platform/settings/raw_database.h"
 #include "support/settings_fixture.h"
 
 #include "state/keys.h"
@@ -26,6 +28,8 @@ struct BadValue {
     const char* after;
     // When set, the "Coins" the store holds once the game has exited.
     std::optional<int32_t> coins = std::nullopt;
+    // When set, run on the store afterwards: values no 32-bit setter can write.
+    const char* sql = nullptr;
 };
 
 // Names the case in the test list.
@@ -54,6 +58,20 @@ const BadValue kBadValues[] = {
      "The setting \"Coins\" is not stored as an int; its default is used.", kWonLevelOne},
     {"LevelAsFloat", [](auto& s) { s.SetFloat(keys::SelectedLevel, 2.5f); },
      "The setting \"SelectedLevel\" is not stored as an int; its default is used.", kWonLevelOne},
+    // Beyond 32 bits: once read as the low bits (level 3, a negative balance).
+    {"LevelBeyond32Bits", [](auto& s) { s.SetInt(keys::SelectedLevel, 0); },
+     "The setting \"SelectedLevel\" holds 4294967298, which is not a 32-bit int; its default is "
+     "used.",
+     kWonLevelOne, std::nullopt,
+     "UPDATE settings SET value = 4294967298 WHERE key = 'SelectedLevel'"},
+    {"CoinsBeyond32Bits", [](auto& s) { s.SetInt(keys::Coins, 0); },
+     "The setting \"Coins\" holds 3000000000, which is not a 32-bit int; its default is used.",
+     kWonLevelOne, std::nullopt, "UPDATE settings SET value = 3000000000 WHERE key = 'Coins'"},
+    {"CoinsNegative", [](auto& s) { s.SetInt(keys::Coins, -500); },
+     "Coins -500 is below 0; 0 is used", kWonLevelOne},
+    // Once kept every win from opening the next level.
+    {"UnlockedLevelsNegative", [](auto& s) { s.SetInt(keys::MapUnlockedLevels(1), -3); },
+     "Map1UnlockedLevels -3 is not a level index (0 to 7); 0 is used", kWonLevelOne},
     // Every pickup would pass the largest int; the balance stops there.
     {"CoinsNearMaximum", [](auto& s) { s.SetInt(keys::Coins, 2147483600); }, "", kWonLevelOne,
      std::numeric_limits<int32_t>::max()},
@@ -78,6 +96,9 @@ class BadStoredValueTest : public SettingsFixture,
 TEST_P(BadStoredValueTest, TheGameRacesOnValidValuesAndSaysSo) {
     GetParam().store(Store());
     Close();
+    if (GetParam().sql) {
+        ASSERT_EQ(RawDatabase(StoreFile()).Exec(GetParam().sql), SQLITE_OK);
+    }
     const auto run = RunGame(Directory(), kRaceTwice);
     std::string out;
     for (const std::string& line : run.lines) {

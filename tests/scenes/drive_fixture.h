@@ -14,9 +14,13 @@ namespace testing_support {
 
 class DriveFixture : public CarFixture {
 protected:
+    // One ground at a time: a new one takes the place of the last.
     void Terrain(scenes::HeightProfile profile) {
+        if (terrain_) {
+            h.engine.Destroy(*terrain_);
+        }
         ground = std::move(profile);
-        scenes::BuildTerrain(h.engine.activeScene(), ground);
+        terrain_ = scenes::BuildTerrain(h.engine.activeScene(), ground);
     }
     static scenes::HeightProfile Flat(float length = 600) {
         scenes::HeightProfile flat;
@@ -52,11 +56,24 @@ protected:
         return std::nullopt;
     }
 
+    // Removes what was made since the scene's root held `count` objects, pieces and effects
+    // the items left behind included, and lets a frame pass for the removal.
+    void DestroyRootsFrom(int count) {
+        engine::Scene& scene = h.engine.activeScene();
+        for (int i = count; i < scene.RootCount(); ++i) {
+            h.engine.Destroy(scene.Root(i));
+        }
+        h.Frames(1);
+    }
+
     static float Tilt(const CarController& car) {
         return std::remainder(car.gameObject().Rotation(), 360.0f);
     }
 
     scenes::HeightProfile ground;
+
+private:
+    engine::Ref<engine::SceneObject> terrain_;
 };
 
 } // namespace testing_support

@@ -166,8 +166,9 @@ TEST_F(LevelItemsTest, ACarHoldingTheGasGetsThroughEveryLevel) {
     for (int level = 1; level <= 8; ++level)
         for (bool night : {false, true}) {
             SCOPED_TRACE((night ? "night " : "day ") + std::to_string(level));
+            const int rootsBefore = h.engine.activeScene().RootCount();
             const LevelLayout layout = LayoutOf(level, night);
-            SceneObject& content = Content(layout);
+            Content(layout);
             SceneObject& startObject = h.engine.activeScene().CreateObject("Start");
             startObject.SetActive(false);
             StartPoint& start = startObject.AddComponent<StartPoint>();
@@ -182,10 +183,7 @@ TEST_F(LevelItemsTest, ACarHoldingTheGasGetsThroughEveryLevel) {
                 kSecondsPerMetre * layout.goalX);
             EXPECT_TRUE(seconds.has_value()) << "stuck at x = " << car.gameObject().Position().x;
             h.engine.time().timeScale = 1;
-            h.engine.Destroy(car.gameObject().root());
-            h.engine.Destroy(content);
-            h.engine.Destroy(startObject);
-            h.Frames(1);
+            DestroyRootsFrom(rootsBefore); // every level on fresh ground
         }
 }
 

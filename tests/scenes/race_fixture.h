@@ -65,6 +65,18 @@ protected:
         h.Frames(1);
         return held;
     }
+    // A finger that goes down on the named control and stays; false if nothing took it.
+    bool Hold(const std::string& name, engine::PointerId finger = kFinger) {
+        engine::Vec2 at;
+        ui.Invalidate();
+        if (!ui.CentreOf(name, at)) {
+            return false;
+        }
+        ui.pointers().Down(finger, at);
+        return ui.pointers().Held(finger) != nullptr;
+    }
+    // Lifts off the controls, so it releases without a click.
+    void Lift(engine::PointerId finger = kFinger) { ui.pointers().Up(finger, {-1, -1}); }
     engine::SceneObject* Find(const std::string& name) { return h.engine.Find(name); }
 
     engine::UiSystem ui{h.engine};

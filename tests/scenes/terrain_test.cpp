@@ -142,6 +142,26 @@ TEST_F(TerrainTest, EveryCarStandsOnIt) {
     }
 }
 
+// However long a pedal is held, the car stays on the ground between the walls at its ends.
+TEST_F(TerrainTest, TheGroundEndsInWallsAtBothEnds) {
+    Terrain(Flat(100));
+    CarController& car = CarOnTrack(0, 0);
+    for (float input : {1.0f, -1.0f}) {
+        SCOPED_TRACE(input > 0 ? "gas" : "reverse");
+        car.HoriTemp = input;
+        float lowest = car.gameObject().Position().y;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            h.Frames(1);
+            lowest = std::min(lowest, car.gameObject().Position().y);
+        }
+        const float x = car.gameObject().Position().x;
+        EXPECT_GT(lowest, ground.heights.front()) << "never below the ground";
+        EXPECT_GT(x, ground.startX + 2);
+        EXPECT_LT(x, ground.endX() - 2);
+        EXPECT_GT(std::fabs(x), ground.endX() - 8) << "pressed against the wall";
+    }
+}
+
 // The ground meets a car's wheels and hull, never its pickup trigger; what the pickup collects
 // meets the pickup only, never the wheels or the hull overlapping it.
 TEST_F(TerrainTest, GroundMeetsOnlySolidPartsAndPickupsOnlyTheCarsPickup) {

@@ -128,6 +128,42 @@ TEST_P(BoostTimeline, SlowMotionThenBoostThenTheAfterBoostValues) {
 INSTANTIATE_TEST_SUITE_P(GasPedal, BoostTimeline, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Held" : "LetGo"; });
 
+// The pedals are shut while the pad drives the car; a pedal pressed then and still held when
+// the pad lets go drives from there, as though pressed anew.
+TEST_F(Booster, APedalHeldWhenTheBoostEndsDrives) {
+    struct Case {
+        const char* name;
+        void (CarInput::*press)();
+        float input;
+    };
+    const Case cases[] = {{"gas lifted and pressed again", &CarInput::Gas, 1},
+                          {"brake pressed", &CarInput::Brake, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& pedals = h.engine.activeScene().CreateObject("Pedals").AddComponent<CarInput>();
+        pedals.carController = car;
+        pedals.Gas();
+        const Ref<SceneObject> alive(*pad);
+        const double picked = DriveOntoThePad();
+        RunTo(picked + controller->boosterPickValue + kFrameSlack);
+        pedals.ReleaseGasBrake();
+        (pedals.*c.press)();
+        EXPECT_EQ(car->HoriTemp, 1) << "refused while the pad drives";
+        while (alive) {
+            h.Frames(1);
+        }
+        h.Frames(1);
+        EXPECT_EQ(car->HoriTemp, c.input);
+        EXPECT_EQ(start->IsRacePress, c.input > 0);
+        h.engine.Destroy(pedals.gameObject());
+        car->GasBrakeRelease();
+        start->IsRacePress = false;
+        pad = &Spawn([](SceneObject& o) { items::BuildBoostPad(o, kPad); },
+                     {car->gameObject().Position().x + 15, items::kPadSize.y / 2});
+        controller = pad->GetComponent<Booster_Controller>();
+    }
+}
+
 TEST_F(Booster, TheCarDrivesOnAfterTheBoost) {
     const Ref<SceneObject> alive(*pad);
     DriveOntoThePad();

@@ -73,6 +73,37 @@ TEST_F(MotorRampTest, EveryBranchRampsTowardItsTargetOnlyOnTheGround) {
     }
 }
 
+// Backwards the motor is given up past 40 % of the forward cap, measured along the heading, so
+// a brake at speed still brakes.
+TEST_F(MotorRampTest, ReversingIsHeldToAShareOfTheForwardCap) {
+    struct Case {
+        const char* name;
+        float forward;
+        float target;
+        float rate;
+    };
+    constexpr float kReverseCap = 0.4f * kCap;
+    const Case cases[] = {
+        {"reversing under the cap", -(kReverseCap - 0.1f), kPower, 1.4f},
+        {"reversing past the cap", -(kReverseCap + 0.1f), 0, 3},
+        {"braking from speed", 15, kPower, 1.4f},
+    };
+    CarController& car = CarOnGround();
+    car.isMobile = true;
+    car.powerTemp = kPower;
+    car.maxSpeed = kCap;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        car.HoriTemp = -1;
+        car.isGrounded = true;
+        car.speed = -std::fabs(c.forward);
+        car.forwardSpeed = c.forward;
+        car.motorBack.motorSpeed = kStartMotor;
+        FixedStep(car);
+        EXPECT_FLOAT_EQ(car.motorBack.motorSpeed, Ease(kStartMotor, c.target, c.rate, kStep));
+    }
+}
+
 TEST_F(MotorRampTest, RampsReachTheirTargetsOverTime) {
     CarController& car = CarOnGround();
     car.isMobile = true;

@@ -5,7 +5,9 @@
 #include "platform/input/input.h"
 #include "platform/settings/settings.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 
 namespace engine {
@@ -17,6 +19,9 @@ using Problem = std::optional<std::string>;
 // A wait that stalls this many frames without game time moving is a script that never ends.
 constexpr int kStalledFrameLimit = 60 * 60;
 constexpr std::string_view kTagPrefix = "tag:";
+// Beyond this a frame's game time is cut to the engine's frame cap anyway: a larger scale is
+// a typo, not a faster game.
+constexpr double kLargestTimeScale = 100;
 
 Problem Count(const Words& w, size_t n) {
     if (w.size() != n) {
@@ -36,6 +41,17 @@ Problem NonNegativeNumber(const Words& w) {
     return std::nullopt;
 }
 
+Problem TimeScale(const Words& w) {
+    if (auto p = Count(w, 1)) {
+        return p;
+    }
+    const auto value = ParseNumber(w[0]);
+    if (!value || *value < 0 || *value > kLargestTimeScale) {
+        return "\"" + w[0] + "\" is not a time scale from 0 to " + FormatNumber(kLargestTimeScale);
+    }
+    return std::nullopt;
+}
+
 bool IsKind(const std::string& word) {
     return word == "int" || word == "float" || word == "string";
 }
@@ -44,8 +60,14 @@ Problem PrefValue(const std::string& kind, const std::string& value) {
     if (kind == "int" && !ParseInteger(value)) {
         return "\"" + value + "\" is not a 32-bit integer";
     }
-    if (kind == "float" && !ParseNumber(value)) {
-        return "\"" + value + "\" is not a number";
+    if (kind == "float") {
+        const auto number = ParseNumber(value);
+        if (!number) {
+            return "\"" + value + "\" is not a number";
+        }
+        if (std::fabs(*number) > std::numeric_limits<float>::max()) {
+            return "\"" + value + "\" is beyond the range of a 32-bit float";
+        }
     }
     return std::nullopt;
 }
@@ -211,7 +233,7 @@ void DefineTimeSteps(ScriptRunner& runner, Engine& engine) {
                            return engine.time().frameCount >= until;
                        });
                    }});
-    runner.Define("timescale", {NonNegativeNumber, [&engine](const ScriptStep& s) {
+    runner.Define("timescale", {TimeScale, [&engine](const ScriptStep& s) {
                                     engine.time().timeScale =
                                         static_cast<float>(*ParseNumber(s.words[0]));
                                     return StepOutcome::Done();

@@ -77,9 +77,14 @@ void Engine::Frame(double realDeltaSeconds) {
 
 void Engine::AdvanceTime(double realDeltaSeconds) {
     const double real = std::clamp(realDeltaSeconds, 0.0, Time::maximumDeltaTime);
+    // The frame cap holds for game time too: however large the time scale, a frame never
+    // owes more fixed steps than a quarter of a second makes. A scale that is not a number
+    // stops time rather than poisoning it.
+    const double scale = time_.timeScale > 0 ? time_.timeScale : 0.0;
+    const double scaled = real > 0 ? std::min(real * scale, Time::maximumDeltaTime) : 0.0;
     time_.unscaledDeltaTime = static_cast<float>(real);
-    time_.deltaTime = static_cast<float>(real * time_.timeScale);
-    time_.time += real * time_.timeScale;
+    time_.deltaTime = static_cast<float>(scaled);
+    time_.time += scaled;
     time_.realtimeSinceStartup += real;
     ++time_.frameCount;
 }

@@ -5,7 +5,8 @@
 //   1. systems' frame begin (input events)
 //   2. Start of components enabled since the last frame
 //   3. fixed steps while the scaled-time accumulator holds one: FixedUpdate, then the
-//      systems' physics step (world step, trigger and collision callbacks)
+//      systems' physics step (world step, trigger and collision callbacks); a frame adds at
+//      most Time::maximumDeltaTime of game time, whatever the time scale
 //   4. Update; then sequences waiting on time or the next frame; then delayed calls
 //   5. LateUpdate
 //   6. systems' draw

@@ -6,7 +6,9 @@
 #include "platform/web/browser_page.h"
 #endif
 
+#include <algorithm>
 #include <ctime>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -57,6 +59,20 @@ std::filesystem::path CaptureFilePath(const CaptureDef& def,
 
 void ScreenCapture::Request(std::filesystem::path path) {
     pending_.push_back(std::move(path));
+}
+
+void ScreenCapture::RequestUnique(const std::filesystem::path& path) {
+    std::filesystem::path candidate = path;
+    const auto taken = [this](const std::filesystem::path& name) {
+        std::error_code ignored;
+        return std::filesystem::exists(name, ignored) ||
+               std::find(pending_.begin(), pending_.end(), name) != pending_.end();
+    };
+    for (int n = 2; taken(candidate); ++n) {
+        candidate = path.parent_path() /
+                    (path.stem().string() + "-" + std::to_string(n) + path.extension().string());
+    }
+    Request(std::move(candidate));
 }
 
 void ScreenCapture::TakePending(SDL_Renderer* renderer) {

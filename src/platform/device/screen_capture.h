@@ -32,6 +32,9 @@ std::filesystem::path CaptureFilePath(const CaptureDef& def,
 class ScreenCapture {
 public:
     void Request(std::filesystem::path path);
+    // As Request, but a name that a file or a capture asked for already has becomes
+    // "<name>-2.png", "<name>-3.png", ...: two captures within one second are both kept.
+    void RequestUnique(const std::filesystem::path& path);
     bool Busy() const { return !pending_.empty(); }
     // Called between drawing and presenting.
     void TakePending(SDL_Renderer* renderer);

@@ -2,20 +2,27 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <string>
-#include <system_error>
 
 namespace engine {
 
-std::filesystem::path MakeTempDirectory(std::string_view prefix) {
-    std::error_code error;
+std::filesystem::path MakeTempDirectory(std::string_view prefix, std::error_code& error) {
     const std::filesystem::path base = std::filesystem::temp_directory_path(error);
     if (error) {
         return {};
     }
     std::string pattern = (base / prefix).string() + "-XXXXXX";
-    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                              : std::filesystem::path();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        error.assign(errno, std::generic_category());
+        return {};
+    }
+    return pattern;
+}
+
+std::filesystem::path MakeTempDirectory(std::string_view prefix) {
+    std::error_code ignored;
+    return MakeTempDirectory(prefix, ignored);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/log/log.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ struct ListenerEntry {
 struct LogState {
     bool enabled = true;
     bool console = true;
+    LogLevel level = LogLevel::Info;
     int nextId = 1;
     std::vector<ListenerEntry> listeners;
 };
@@ -24,15 +26,17 @@ LogState& State() {
     return state;
 }
 
+constexpr std::array<std::string_view, 3> kLevelNames{"debug", "info", "error"};
+
 void Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     if (!state.enabled) {
         return;
     }
-    if (state.console) {
-        const char* prefix = level == LogLevel::Error ? "error" : "info";
-        std::fprintf(stderr, "[%s] %.*s\n", prefix, static_cast<int>(message.size()),
-                     message.data());
+    if (state.console && level >= state.level) {
+        const std::string_view name = kLevelNames[static_cast<size_t>(level)];
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                     static_cast<int>(message.size()), message.data());
     }
     // A listener may remove itself while we notify: walk a copy.
     const std::vector<ListenerEntry> listeners = state.listeners;
@@ -43,6 +47,9 @@ void Write(LogLevel level, std::string_view message) {
 
 } // namespace
 
+void Log::Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -54,6 +61,20 @@ void Log::SetEnabled(bool enabled) {
 }
 bool Log::IsEnabled() {
     return State().enabled;
+}
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
+std::optional<LogLevel> Log::LevelNamed(std::string_view name) {
+    for (size_t i = 0; i < kLevelNames.size(); ++i) {
+        if (kLevelNames[i] == name) {
+            return static_cast<LogLevel>(i);
+        }
+    }
+    return std::nullopt;
 }
 void Log::SetConsole(bool on) {
     State().console = on;

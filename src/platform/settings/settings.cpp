@@ -2,11 +2,14 @@
 
 #include "platform/log/log.h"
 #include "platform/settings/sqlite_handles.h"
+#include "platform/settings/store_checks.h"
+#include "platform/settings/store_copy.h"
 #include "platform/settings/store_file.h"
 #if defined(__EMSCRIPTEN__)
 #include "platform/web/persistent_files.h"
 #endif
 
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <set>
@@ -21,11 +24,15 @@ enum class Kind : int { Int = 1, Float = 2, String = 3 };
 
 #if defined(__EMSCRIPTEN__)
 // The browser saves each changed file whole: a rollback journal leaves only the store behind
-// a commit, where a write-ahead log would grow to megabytes between checkpoints.
+// a commit, where a write-ahead log would grow between checkpoints and be copied every time.
 constexpr const char* kConfigure = "PRAGMA journal_mode = DELETE;";
 #else
-// FULL syncs the log at every commit, so a write that returned survives a power cut too.
-constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
+// FULL syncs the log at every commit, so a write that returned survives a power cut too. The
+// log is folded back into the store every few writes and kept short after that, so a nearly
+// full disk still holds it.
+constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                                   "PRAGMA wal_autocheckpoint = 16;"
+                                   "PRAGMA journal_size_limit = 65536;";
 #endif
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
@@ -34,30 +41,10 @@ constexpr const char* kWrite =
     "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kExists = "SELECT 1 FROM settings WHERE key = ?1";
 constexpr const char* kClear = "DELETE FROM settings";
+constexpr const char* kHasTables = "SELECT 1 FROM sqlite_master WHERE tbl_name <> 'settings'";
 constexpr const char* kInMemory = ":memory:";
-// Another copy of the game holding the store only delays us; it never fails a write at once.
+// Another program holding the store only delays us; it never fails a write at once.
 constexpr int kBusyTimeoutMs = 1000;
-
-enum class Opened { Ok, Damaged, Failed };
-
-Opened Classify(int code) {
-    const int primary = code & 0xff;
-    if (primary == SQLITE_OK) {
-        return Opened::Ok;
-    }
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
-}
-
-// Reading every page finds a truncated or scribbled-over file before the game trusts it.
-Opened Check(sqlite3* db) {
-    bool ok = false;
-    auto report = [](void* result, int, char** values, char**) {
-        *static_cast<bool*>(result) = values[0] != nullptr && std::string_view(values[0]) == "ok";
-        return 0;
-    };
-    const Opened result = Classify(sqlite3_exec(db, "PRAGMA quick_check", report, &ok, nullptr));
-    return result == Opened::Ok && !ok ? Opened::Damaged : result;
-}
 
 // SQLite reads a null pointer as NULL, and an empty string_view may carry one.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -81,30 +68,65 @@ std::string Line(std::initializer_list<std::string_view> pieces) {
     return line;
 }
 
+std::string_view ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text != nullptr ? std::string_view(text, sqlite3_column_bytes(row, column))
+                           : std::string_view("nothing");
+}
+
+bool FitsInt(sqlite3_stmt* row) {
+    const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+    return sqlite3_column_type(row, 1) == SQLITE_INTEGER &&
+           value >= std::numeric_limits<int32_t>::min() &&
+           value <= std::numeric_limits<int32_t>::max();
+}
+
+// Infinities come back as they were written; a finite number beyond a float's range cannot.
+bool FitsFloat(sqlite3_stmt* row) {
+    const double value = sqlite3_column_double(row, 1);
+    const int type = sqlite3_column_type(row, 1);
+    return (type == SQLITE_FLOAT || type == SQLITE_INTEGER) &&
+           (std::isinf(value) || std::fabs(value) <= std::numeric_limits<float>::max());
+}
+
+bool HasOtherTables(sqlite3* db) {
+    return sqlite3_exec(
+               db, kHasTables, [](void*, int, char**, char**) { return 1; }, nullptr, nullptr) ==
+           SQLITE_ABORT;
+}
+
 } // namespace
 
 struct Settings::Store {
     fs::path file;
     Connection db;
     Statement read, write, exists, clear;
-    bool damaged = false;
+    // False while the store lives in memory only: nothing of this run is kept.
+    bool onDisk = false;
+    // Keys already reported as holding a value of no use: once a key is enough.
+    std::set<std::string, std::less<>> reported;
 
-    // Opens `name` (the file, or the in-memory fallback); `problem` is empty on success.
-    static std::unique_ptr<Store> Create(const fs::path& file, const char* name,
+    // Opens the file (or the in-memory fallback) and makes it ready; `problem` is empty on
+    // success.
+    static std::unique_ptr<Store> Create(const fs::path& file, const char* name, Opened& result,
                                          std::string& problem);
-    Opened Open(const char* name);
+    // The file read once into memory, for a disk that cannot be written.
+    static std::unique_ptr<Store> CopyOfReadOnly(const fs::path& file, std::string& problem);
+    Opened Connect(const char* name);
+    Opened Setup();
     Opened Prepare();
     std::string Error() const { return sqlite3_errmsg(db.get()); }
 
-    // Keys already reported as read with another kind than they hold: once a key is enough.
-    std::set<std::string, std::less<>> wrongKindReported;
-
     template <typename Take> void Read(std::string_view key, Kind kind, Take take);
-    void ReportWrongKind(std::string_view key, Kind asked);
-    template <typename BindValue> void Write(std::string_view key, Kind kind, BindValue bindValue);
+    void Report(std::string_view key, std::string_view line);
+    template <typename Bind> void Write(const Statement& statement, Bind bind, std::string& error);
+    template <typename Bind> int Step(const Statement& statement, Bind bind, std::string& error);
+    // A store deleted under a running game would take the run's settings with it.
+    void KeepFile();
+    void WriteAgain();
 };
 
-Opened Settings::Store::Open(const char* name) {
+Opened Settings::Store::Connect(const char* name) {
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(name, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -113,9 +135,17 @@ Opened Settings::Store::Open(const char* name) {
         return Opened::Failed;
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    // Nothing is written to a file until it has passed the checks, so a damaged one is moved
-    // aside exactly as it was found.
-    Opened result = Check(raw);
+    return sqlite3_db_readonly(raw, "main") == 1 ? Opened::ReadOnly : Opened::Ok;
+}
+
+// Nothing is written to a file until it has passed the checks, so a damaged one is moved
+// aside exactly as it was found.
+Opened Settings::Store::Setup() {
+    sqlite3* raw = db.get();
+    Opened result = CheckPages(raw);
+    if (result == Opened::Ok) {
+        result = CheckShape(raw);
+    }
     if (result == Opened::Ok) {
         result = Classify(sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr));
     }
@@ -133,7 +163,7 @@ Opened Settings::Store::Prepare() {
         const int code =
             sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
         statement->reset(prepared);
-        // Our statements only fail to compile against a table of another shape.
+        // Our statements only fail to compile against something else named like our table.
         if (code != SQLITE_OK) {
             return code == SQLITE_ERROR ? Opened::Damaged : Classify(code);
         }
@@ -149,51 +179,140 @@ template <typename Take> void Settings::Store::Read(std::string_view key, Kind k
         if (sqlite3_column_int(use.get(), 0) == static_cast<int>(kind)) {
             take(use.get());
         } else {
-            ReportWrongKind(key, kind);
+            constexpr std::string_view kNames[] = {"", "an int", "a float", "a string"};
+            Report(key, Line({"The setting \"", key, "\" is not stored as ",
+                              kNames[static_cast<int>(kind)], "; its default is used."}));
         }
     } else if (code != SQLITE_DONE) {
         Log::Error(Line({"Could not read the setting \"", key, "\": ", Error(), "."}));
     }
 }
 
-void Settings::Store::ReportWrongKind(std::string_view key, Kind asked) {
-    if (wrongKindReported.contains(key)) {
-        return;
+void Settings::Store::Report(std::string_view key, std::string_view line) {
+    if (reported.emplace(key).second) {
+        Log::Error(line);
     }
-    wrongKindReported.emplace(key);
-    constexpr std::string_view kNames[] = {"", "an int", "a float", "a string"};
-    Log::Error(Line({"The setting \"", key, "\" is not stored as ", kNames[static_cast<int>(asked)],
-                     "; its default is used."}));
 }
 
-template <typename BindValue>
-void Settings::Store::Write(std::string_view key, Kind kind, BindValue bindValue) {
-    const StatementUse use(write);
-    BindText(use.get(), 1, key);
-    sqlite3_bind_int(use.get(), 2, static_cast<int>(kind));
-    bindValue(use.get());
-    if (sqlite3_step(use.get()) != SQLITE_DONE) {
-        Log::Error(Line({"Could not save the setting \"", key, "\": ", Error(), "."}));
+template <typename Bind>
+int Settings::Store::Step(const Statement& statement, Bind bind, std::string& error) {
+    const StatementUse use(statement);
+    bind(use.get());
+    const int code = sqlite3_step(use.get());
+    if (code != SQLITE_DONE) {
+        error = Error();
+    }
+    return code;
+}
+
+template <typename Bind>
+void Settings::Store::Write(const Statement& statement, Bind bind, std::string& error) {
+    KeepFile();
+    int code = Step(statement, bind, error);
+    if ((code & 0xff) == SQLITE_FULL) {
+        // The log gives its room back to the disk once its pages are in the store.
+        sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        code = Step(statement, bind, error);
+    }
+    if (code == SQLITE_DONE) {
+        error.clear();
     }
     Persist();
 }
 
+void Settings::Store::KeepFile() {
+    int moved = 0;
+    if (onDisk &&
+        sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+        moved != 0) {
+        WriteAgain();
+    }
+}
+
+void Settings::Store::WriteAgain() {
+    const Connection run = OpenInMemory();
+    if (!run || !CopyDatabase(db.get(), run.get())) {
+        Log::Error(Line(
+            {"The settings store ", file.string(),
+             " was removed while in use and its settings could not be read back: ", Error(), "."}));
+        onDisk = false;
+        return;
+    }
+    read.reset();
+    write.reset();
+    exists.reset();
+    clear.reset();
+    db.reset();
+    std::error_code error;
+    if (fs::exists(file, error)) {
+        MoveAside(file, error); // put there by someone else: kept, like a damaged store
+    } else {
+        RemoveSideFiles(file); // a log left of the lost store would be replayed into the new one
+    }
+    fs::create_directories(file.parent_path(), error);
+    if (Connect(file.c_str()) == Opened::Ok && CopyDatabase(run.get(), db.get()) &&
+        Setup() == Opened::Ok) {
+        Log::Error(Line({"The settings store ", file.string(),
+                         " was removed while in use; a fresh one was written with the "
+                         "settings of this run."}));
+        return;
+    }
+    Log::Error(
+        Line({"The settings store ", file.string(), " was removed while in use and could ",
+              "not be written again: ", Error(), "; settings will not be kept after this run."}));
+    db = OpenInMemory();
+    CopyDatabase(run.get(), db.get());
+    Setup();
+    onDisk = false;
+}
+
 std::unique_ptr<Settings::Store> Settings::Store::Create(const fs::path& file, const char* name,
-                                                         std::string& problem) {
+                                                         Opened& result, std::string& problem) {
     auto store = std::make_unique<Store>();
     store->file = file;
-    const Opened result = store->Open(name);
-    problem = result == Opened::Ok ? "" : store->Error();
-    store->damaged = result == Opened::Damaged;
+    result = store->Connect(name);
+    if (result == Opened::Ok) {
+        result = store->Setup();
+    }
+    if (result == Opened::ReadOnly) {
+        problem = "it is read-only";
+    } else {
+        problem = result == Opened::Ok ? "" : store->Error();
+    }
+    if (result == Opened::Ok && HasOtherTables(store->db.get())) {
+        Log::Info(Line({"The settings store ", file.string(),
+                        " also holds tables of another program; they are left as they are."}));
+    }
+    store->onDisk = result == Opened::Ok && name != std::string_view(kInMemory);
+    return store;
+}
+
+std::unique_ptr<Settings::Store> Settings::Store::CopyOfReadOnly(const fs::path& file,
+                                                                 std::string& problem) {
+    const Connection disk = OpenForReading(file);
+    if (!disk) {
+        return nullptr;
+    }
+    auto store = std::make_unique<Store>();
+    store->file = file;
+    store->db = OpenInMemory();
+    if (!CopyDatabase(disk.get(), store->db.get()) || store->Setup() != Opened::Ok) {
+        problem = Line({"it cannot be written and its copy is not usable (", store->Error(), ")"});
+        return nullptr;
+    }
+    Log::Error(Line({"The settings store ", file.string(),
+                     " is read-only: what it holds is used, but nothing of this run will be "
+                     "saved."}));
     return store;
 }
 
 Settings::Settings(const fs::path& file) {
     std::string problem;
+    Opened result = Opened::Damaged;
     if (LooksLikeDatabase(file)) {
-        store_ = Store::Create(file, file.c_str(), problem);
+        store_ = Store::Create(file, file.c_str(), result, problem);
     }
-    if (!store_ || store_->damaged) {
+    if (result == Opened::Damaged) {
         store_.reset(); // closed before its file is renamed
         std::error_code error;
         const fs::path moved = MoveAside(file, error);
@@ -203,32 +322,52 @@ Settings::Settings(const fs::path& file) {
             Log::Error(
                 Line({"The settings store ", file.string(), " was damaged; it was moved aside to ",
                       moved.string(), " and a fresh one was started."}));
-            store_ = Store::Create(file, file.c_str(), problem);
+            store_ = Store::Create(file, file.c_str(), result, problem);
+        }
+    }
+    std::error_code error;
+    if (result == Opened::ReadOnly || (result == Opened::Failed && fs::exists(file, error))) {
+        store_ = Store::CopyOfReadOnly(file, problem);
+        if (store_) {
+            return;
         }
     }
     if (!problem.empty()) {
         Log::Error(Line({"Could not open the settings store ", file.string(), ": ", problem,
                          "; settings will not be kept after this run."}));
-        store_ = Store::Create(file, kInMemory, problem);
+        store_ = Store::Create(file, kInMemory, result, problem);
     }
     Persist();
 }
 
-Settings::~Settings() = default;
+Settings::~Settings() {
+    store_->KeepFile();
+}
 
 int32_t Settings::GetInt(std::string_view key, int32_t defaultValue) const {
     int32_t value = defaultValue;
-    store_->Read(key, Kind::Int, [&](sqlite3_stmt* row) { value = sqlite3_column_int(row, 1); });
+    store_->Read(key, Kind::Int, [&](sqlite3_stmt* row) {
+        if (FitsInt(row)) {
+            value = static_cast<int32_t>(sqlite3_column_int64(row, 1));
+        } else {
+            store_->Report(key, Line({"The setting \"", key, "\" holds ", ColumnText(row, 1),
+                                      ", which is not a 32-bit int; its default is used."}));
+        }
+    });
     return value;
 }
 
 float Settings::GetFloat(std::string_view key, float defaultValue) const {
     float value = defaultValue;
     store_->Read(key, Kind::Float, [&](sqlite3_stmt* row) {
-        // SQLite keeps a NaN as NULL.
-        value = sqlite3_column_type(row, 1) == SQLITE_NULL
-                    ? std::numeric_limits<float>::quiet_NaN()
-                    : static_cast<float>(sqlite3_column_double(row, 1));
+        if (sqlite3_column_type(row, 1) == SQLITE_NULL) {
+            value = std::numeric_limits<float>::quiet_NaN(); // SQLite keeps a NaN as NULL
+        } else if (FitsFloat(row)) {
+            value = static_cast<float>(sqlite3_column_double(row, 1));
+        } else {
+            store_->Report(key, Line({"The setting \"", key, "\" holds ", ColumnText(row, 1),
+                                      ", which is not a 32-bit float; its default is used."}));
+        }
     });
     return value;
 }
@@ -243,15 +382,34 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
 }
 
 void Settings::SetInt(std::string_view key, int32_t value) {
-    store_->Write(key, Kind::Int, [&](sqlite3_stmt* row) { sqlite3_bind_int(row, 3, value); });
+    Write(key, static_cast<int>(Kind::Int),
+          [value](sqlite3_stmt* row) { sqlite3_bind_int(row, 3, value); });
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
-    store_->Write(key, Kind::Float, [&](sqlite3_stmt* row) { sqlite3_bind_double(row, 3, value); });
+    Write(key, static_cast<int>(Kind::Float),
+          [value](sqlite3_stmt* row) { sqlite3_bind_double(row, 3, value); });
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-    store_->Write(key, Kind::String, [&](sqlite3_stmt* row) { BindText(row, 3, value); });
+    Write(key, static_cast<int>(Kind::String),
+          [value](sqlite3_stmt* row) { BindText(row, 3, value); });
+}
+
+template <typename BindValue>
+void Settings::Write(std::string_view key, int kind, BindValue bindValue) {
+    std::string error;
+    store_->Write(
+        store_->write,
+        [&](sqlite3_stmt* row) {
+            BindText(row, 1, key);
+            sqlite3_bind_int(row, 2, kind);
+            bindValue(row);
+        },
+        error);
+    if (!error.empty()) {
+        Log::Error(Line({"Could not save the setting \"", key, "\": ", error, "."}));
+    }
 }
 
 bool Settings::HasKey(std::string_view key) const {
@@ -261,11 +419,12 @@ bool Settings::HasKey(std::string_view key) const {
 }
 
 void Settings::DeleteAll() {
-    const StatementUse use(store_->clear);
-    if (sqlite3_step(use.get()) != SQLITE_DONE) {
-        Log::Error(Line({"Could not clear the settings store: ", store_->Error(), "."}));
+    std::string error;
+    store_->Write(
+        store_->clear, [](sqlite3_stmt*) {}, error);
+    if (!error.empty()) {
+        Log::Error(Line({"Could not clear the settings store: ", error, "."}));
     }
-    Persist();
 }
 
 const fs::path& Settings::File() const {

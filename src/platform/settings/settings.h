@@ -2,8 +2,9 @@
 
 // The settings store: a persistent map from case-sensitive keys to 32-bit ints, 32-bit floats
 // and strings. Every write is its own transaction, committed before the call returns, so a
-// crash loses nothing that was written. A read of a key stored with another kind returns the
-// default, as a read of an absent key does.
+// crash loses nothing that was written. A read of a key stored with another kind, or with a
+// value its kind cannot hold, returns the default, as a read of an absent key does, and the
+// log says so once per key.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +16,12 @@ namespace engine {
 
 class Settings {
 public:
-    // Opens (or creates) the store at `file`. A file that is not a valid store is moved aside
-    // beside it, the log says so, and a fresh store starts.
+    // Opens (or creates) the store at `file`. A file that is not a valid store, or whose table
+    // is of another shape, is moved aside beside it, the log says so, and a fresh store starts.
+    // A file that can only be read is copied into memory: its values are read, nothing written
+    // is kept, and the log says so once. A file deleted while the store is open is written
+    // again, with every value of the run, at the next write or at the latest when the store
+    // closes.
     explicit Settings(const std::filesystem::path& file);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -37,6 +42,8 @@ public:
 
 private:
     struct Store;
+    template <typename BindValue> void Write(std::string_view key, int kind, BindValue bindValue);
+
     std::unique_ptr<Store> store_;
 };
 

@@ -68,4 +68,11 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
     return target;
 }
 
+void RemoveSideFiles(const fs::path& file) {
+    for (const char* side : kSideFiles) {
+        std::error_code ignored;
+        fs::remove(WithSuffix(file, side), ignored);
+    }
+}
+
 } // namespace engine

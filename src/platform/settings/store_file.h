@@ -15,4 +15,7 @@ bool LooksLikeDatabase(const std::filesystem::path& file);
 // path with `error` set.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& error);
 
+// Removes the -wal and -shm files of a store whose file is gone.
+void RemoveSideFiles(const std::filesystem::path& file);
+
 } // namespace engine

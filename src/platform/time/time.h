@@ -8,7 +8,8 @@ namespace engine {
 // not. Inside a physics step `deltaTime` is the fixed step.
 struct Time {
     static constexpr float fixedDeltaTime = 0.02f;
-    // A frame that took longer than this is cut, so nothing catches up in a burst.
+    // A frame that took longer than this is cut, and a frame never adds more game time than
+    // this at any time scale, so nothing catches up in a burst.
     static constexpr double maximumDeltaTime = 0.25;
 
     float deltaTime = 0;

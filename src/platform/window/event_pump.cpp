@@ -85,7 +85,7 @@ void EventPump::Key(const SDL_KeyboardEvent& key) {
     if (*mapped == Key::F11) {
         t_.window.ToggleFullscreen();
     } else if (*mapped == Key::F12) {
-        t_.capture.Request(CaptureFilePath(t_.captures, std::chrono::system_clock::now()));
+        t_.capture.RequestUnique(CaptureFilePath(t_.captures, std::chrono::system_clock::now()));
     }
 }
 

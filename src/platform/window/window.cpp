@@ -1,9 +1,41 @@
 #include "platform/window/window.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace engine {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+// SDL falls back on these when no display answers: they draw into memory, so a player would
+// see nothing of a program running flat out.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy"};
+
+// True when SDL_VIDEODRIVER (a comma-separated list) names `driver`.
+bool AskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    for (std::string_view list = asked != nullptr ? asked : ""; !list.empty();) {
+        const size_t comma = std::min(list.find(','), list.size());
+        const std::string name(list.substr(0, comma));
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) {
+            return true;
+        }
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return false;
+}
+
+// The reason the chosen video driver cannot show a window, or nothing.
+std::string Invisible() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* invisible : kInvisibleDrivers) {
+        if (driver != nullptr && SDL_strcasecmp(driver, invisible) == 0 && !AskedFor(driver)) {
+            return std::string("no display: SDL's \"") + driver +
+                   "\" video driver shows nothing (SDL_VIDEODRIVER=" + driver + " asks for it)";
+        }
+    }
+    return {};
+}
 
 void SetHints(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -24,6 +56,11 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
     SetHints(def);
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    error = Invisible();
+    if (!error.empty()) {
+        SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
     SDL_Window* window =

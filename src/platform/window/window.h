@@ -21,7 +21,9 @@ struct WindowDef {
 
 class Window {
 public:
-    // None, with the reason in `error`, when there is no display or no renderer.
+    // None, with the reason in `error`, when there is no display or no renderer. A video
+    // driver that shows nothing (offscreen, dummy) counts as no display unless SDL_VIDEODRIVER
+    // names it.
     static std::unique_ptr<Window> Open(const WindowDef& def, std::string& error);
     ~Window();
     Window(const Window&) = delete;

@@ -20,6 +20,13 @@ constexpr engine::Color kRed{230, 50, 40, 255};
 constexpr engine::Color kAmber{255, 170, 30, 255};
 constexpr engine::Color kGreen{60, 220, 80, 255};
 constexpr engine::Color kFire{255, 120, 30, 255};
+constexpr engine::Color kPoleColor{70, 74, 82, 255};
+constexpr float kHousingHalfHeight = 1.7f;
+// Long enough to reach into the ground wherever it lies under the light; drawn behind the
+// ground, so the ground hides its foot, and behind the cars.
+constexpr float kPoleLength = 12;
+constexpr float kPoleWidth = 0.28f;
+constexpr int kPoleOrder = -11;
 
 // Three lamps in a housing; `lit` of them shine in `color`.
 std::shared_ptr<const engine::Sprite> Light(int lit, engine::Color color) {
@@ -30,6 +37,16 @@ std::shared_ptr<const engine::Sprite> Light(int lit, engine::Color color) {
                                              lamp < lit ? color : kLightOff));
     }
     return sprite;
+}
+
+void Pole(SceneObject& light) {
+    SceneObject& pole = light.AddChild("Pole");
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->shapes.push_back(art::Rect({0, -kHousingHalfHeight - kPoleLength / 2},
+                                       {kPoleWidth, kPoleLength}, kPoleColor));
+    auto& renderer = pole.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.sortingOrder = kPoleOrder;
 }
 
 engine::ParticleSystem& Emitter(SceneObject& parent, std::string name, engine::Vec2 at,
@@ -83,6 +100,7 @@ void BuildCountdown(engine::Scene& scene, const engine::Resources& resources) {
     countdown.Siron_sprite = {Light(1, kRed), Light(2, kRed), Light(3, kAmber), Light(3, kGreen)};
     light.sprite = Light(0, kRed);
     countdown.Siron = light;
+    Pole(o);
     countdown.fireParticle = Fire(o, "Fire Left", {-1.2f, -1.8f});
     countdown.fireParticle1 = Fire(o, "Fire Right", {1.2f, -1.8f});
     countdown.Flame = Emitter(o, "Flame Left", {-1.2f, -1.8f}, engine::ParticleStyle::Flames);

@@ -24,6 +24,10 @@ using ui::Label;
 using ui::Panel;
 using ui::Place;
 
+// The needle rests at the lower left and sweeps three quarters of a turn clockwise.
+constexpr float kNeedleRestDegrees =
+    SpeedMeter_Controller::kDegreesPerKmh * SpeedMeter_Controller::kFullScaleKmh / 2;
+
 void Wallet(SceneObject& canvas, GameManager& manager) {
     SceneObject& panel = Place(canvas, "Wallet", ui::kTopLeft, {24, -24}, {210, 64});
     Panel(panel, art::hud::kPanel, 32).outlineColor = art::hud::kPanelEdge;
@@ -59,12 +63,15 @@ SpeedMeter_Controller& Speedometer(SceneObject& canvas, CarInput& input) {
     SceneObject& dial = Place(canvas, "Speedometer", ui::kTopRight, {-130, -20}, {130, 130});
     Panel(dial, art::hud::kPanel, 65).outlineColor = art::hud::kPanelEdge;
     SceneObject& pivot = Place(dial, "Needle", ui::kCentre, {}, {0, 0});
-    Panel(Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 52}), art::hud::kBrake, 3).raycastTarget =
-        false;
+    SceneObject& bar = Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 46});
+    bar.localRotation = kNeedleRestDegrees;
+    Panel(bar, art::hud::kBrake, 3).raycastTarget = false;
     auto& meter = dial.AddComponent<SpeedMeter_Controller>();
     meter.needleTransform = pivot;
     input.SpeedMeter_Controller = meter;
-    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -34}, {110, 40}), "0", 30);
+    // In the gap below the dial's sweep, clear of the needle.
+    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -36}, {64, 30}), "0", 26);
+    Label(Place(dial, "Unit", ui::kCentre, {0, -54}, {64, 16}), "km/h", 13, false);
     return meter;
 }
 

@@ -2,7 +2,7 @@
 
 #include "race/active_level.h"
 #include "race/bubble_load.h"
-#include "race/double_coins.h"
+#include "race/double_coins_button.h"
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
 #include "race/start_point.h"
@@ -58,7 +58,11 @@ void WinButtons(SceneObject& box, const RaceParts& parts, LevelComplete_Controll
     ui::OnClick(ui::TextButton(retry, art::hud::kJump, "Retry"), parts.level,
                 &Active_Level::OnCheclLoadLevel);
     SceneObject& twice = Place(box, "Double Coins", ui::kBottomLeft, {30, 110}, kButtonSize);
-    ui::TextButton(twice, art::hud::kGold, "Double Coins").onClick.AddListener(DoubleCoins);
+    auto& twiceButton = ui::TextButton(twice, art::hud::kGold, "Double Coins");
+    auto& doubler = twice.AddComponent<DoubleCoinsButton>();
+    doubler.button = twiceButton;
+    doubler.label = twice.FindChild("Text")->GetComponent<engine::Text>();
+    ui::OnClick(twiceButton, doubler, &DoubleCoinsButton::Ask);
     SceneObject& rate = Place(box, "Rate Us", ui::kBottomRight, {-30, 110}, kButtonSize);
     ui::OnClick(ui::TextButton(rate, art::hud::kPanel, "Rate Us"), controller,
                 &LevelComplete_Controller::RateUsLoad);
@@ -73,7 +77,7 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     SceneObject& button =
         Place(canvas, std::string(controls::Pause), ui::kTopRight, {-24, -170}, {76, 76});
     ui::OnClick(ui::IconButton(button, art::PauseIconSprite()), pause, &Pause::Pausing);
-    parts.bubble.Back_Data = button; // no pausing over the win panel
+    parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
     menu.AddComponent<engine::Image>().color = kCover; // covers and blocks the race screen
     SceneObject& box = Box(menu, {520, 360});

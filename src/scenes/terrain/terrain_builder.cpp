@@ -11,6 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ namespace scenes {
 namespace {
 
 constexpr int kGroundSortingOrder = -10;
+// Both ends of the ground rise into walls far taller than any jump, so that nothing leaves the
+// world; they stand on the profile's first and last metres.
+constexpr float kWallThickness = 2;
+constexpr float kWallHeight = 40;
+constexpr float kWallFaceWidth = 0.35f;
+constexpr engine::Color kCliffShade{205, 205, 205, 255};
+constexpr engine::Color kWallFaceShade{150, 150, 150, 255};
+constexpr float kCliffDepth = 60;
 
 engine::SpriteShape Quad(engine::Vec2 bottomLeft, engine::Vec2 bottomRight, engine::Vec2 topRight,
                          engine::Vec2 topLeft, engine::Color fill) {
@@ -45,6 +54,10 @@ std::shared_ptr<engine::Sprite> ChunkSprite(const HeightProfile& profile, int fi
     return sprite;
 }
 
+bool HasWalls(const HeightProfile& profile) {
+    return profile.endX() - profile.startX > 4 * kWallThickness;
+}
+
 void AddCollider(engine::SceneObject& ground, const HeightProfile& profile,
                  const TerrainStyle& style) {
     engine::Physics2D::SetLayerName(kGroundLayer, kGroundLayerName);
@@ -54,6 +67,41 @@ void AddCollider(engine::SceneObject& ground, const HeightProfile& profile,
     edge.friction = style.friction;
     const std::vector<engine::Vec2> outline = GroundOutline(profile);
     edge.points.assign(outline.rbegin(), outline.rend());
+}
+
+// The upright block between x = a and x = b.
+engine::SpriteShape Block(float a, float b, float floor, float top, engine::Color fill) {
+    const float left = std::min(a, b);
+    const float right = std::max(a, b);
+    return Quad({left, floor}, {right, floor}, {right, top}, {left, top}, fill);
+}
+
+void Draw(engine::SceneObject& o, std::vector<engine::SpriteShape> shapes) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = o.name;
+    sprite->shapes = std::move(shapes);
+    auto& renderer = o.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.sortingOrder = kGroundSortingOrder;
+}
+
+// A solid block over the ground from `from` to `to` (its inner face, drawn in shade), with the
+// cliff it belongs to drawn on beyond the world's end so the valley reads as closed.
+void AddWall(engine::SceneObject& ground, const HeightProfile& profile, float from, float to,
+             float floor, const TerrainStyle& style) {
+    const float top = profile.HeightAt(to) + kWallHeight;
+    const float outward = from < to ? -1.0f : 1.0f;
+    engine::SceneObject& wall = ground.AddChild("Wall");
+    wall.layer = kGroundLayer;
+    auto& box = wall.AddComponent<engine::BoxCollider2D>();
+    box.size = {std::fabs(to - from), top - floor};
+    box.offset = {(from + to) / 2, (floor + top) / 2};
+    box.friction = style.friction;
+    const engine::Color rock = engine::Tinted(style.earth, kCliffShade);
+    const engine::Color shade = engine::Tinted(style.earth, kWallFaceShade);
+    Draw(wall, {Block(from, to, floor, top, rock),
+                Block(to, to + outward * kWallFaceWidth, floor, top, shade)});
+    Draw(wall.AddChild("Cliff"), {Block(from, from + outward * kCliffDepth, floor, top, rock)});
 }
 
 void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
@@ -71,6 +119,10 @@ void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
         auto& renderer = ground.AddChild(std::move(name)).AddComponent<engine::SpriteRenderer>();
         renderer.sprite = ChunkSprite(profile, first, last, floor, style);
         renderer.sortingOrder = kGroundSortingOrder;
+    }
+    if (HasWalls(profile)) {
+        AddWall(ground, profile, profile.startX, profile.startX + kWallThickness, floor, style);
+        AddWall(ground, profile, profile.endX(), profile.endX() - kWallThickness, floor, style);
     }
 }
 

@@ -3,7 +3,8 @@
 // Turns a height profile into ground: a static body on the ground layer whose edge chain (the
 // profile's outline, ground_outline.h) is laid from right to left, so its solid side faces up,
 // and the drawing of every sample (a grass strip over the earth), cut into chunks the renderer
-// can skip when they are off screen.
+// can skip when they are off screen. The first and last two metres carry walls that close the
+// world at both ends.
 
 #include "scenes/terrain/height_profile.h"
 

@@ -67,6 +67,26 @@ TEST_F(LifecycleTest, FiftyPhysicsStepsASecondAtAnyTimeScale) {
     }
 }
 
+// However large the time scale, a frame adds no more game time than the frame cap, so its
+// fixed steps come to an end.
+TEST_F(LifecycleTest, AHugeTimeScaleStepsAtMostTheFrameCapAFrame) {
+    struct StepCounter : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto& counter = Create("o").AddComponent<StepCounter>();
+    h.Frames(1);
+    const int mostSteps =
+        static_cast<int>(engine::Time::maximumDeltaTime / engine::Time::fixedDeltaTime) + 1;
+    h.engine.time().timeScale = 1e6f;
+    counter.steps = 0;
+    const double before = h.engine.time().time;
+    h.Frames(1);
+    EXPECT_LE(counter.steps, mostSteps);
+    EXPECT_NEAR(h.engine.time().time - before, engine::Time::maximumDeltaTime, 1e-9);
+    h.engine.time().timeScale = 1;
+}
+
 TEST_F(LifecycleTest, TemplateComponentsAwakeAfterTheWholeTreeIsBuilt) {
     struct Probe : Component {
         bool sawChild = false;

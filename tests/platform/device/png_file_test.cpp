@@ -49,4 +49,30 @@ TEST(ScreenCapture, CapturesGoToTheDefsFolderWithItsPrefix) {
     std::filesystem::remove_all(data);
 }
 
+// Two captures within one second get one name from the clock: the first keeps it, the next
+// ones are numbered, and none overwrites another.
+TEST(ScreenCapture, CapturesOfOneNameAreAllKept) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("engine-captures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    engine::ScreenCapture capture;
+    const auto name = folder / "Shot2024-05-07-13-05-09.png";
+    capture.RequestUnique(name);
+    capture.RequestUnique(name);
+    capture.TakePending(renderer);
+    capture.RequestUnique(name);
+    capture.TakePending(renderer);
+    EXPECT_EQ(capture.savedCount(), 3);
+    for (const char* saved : {"Shot2024-05-07-13-05-09.png", "Shot2024-05-07-13-05-09-2.png",
+                              "Shot2024-05-07-13-05-09-3.png"}) {
+        EXPECT_TRUE(engine::ReadPng(folder / saved).has_value()) << saved;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace

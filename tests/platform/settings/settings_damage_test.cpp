@@ -60,6 +60,18 @@ const Damage kDamages[] = {
      [](const fs::path& file) {
          RawDatabase(file).Exec("CREATE TABLE settings (name TEXT, data BLOB)");
      }},
+    // Our columns without the key: every write would be a new row, every read the old one.
+    {"TableWithoutItsKey",
+     [](const fs::path& file) {
+         RawDatabase(file).Exec("CREATE TABLE settings (key TEXT, kind INTEGER NOT NULL, value);"
+                                "INSERT INTO settings VALUES ('key0', 1, 5)");
+     }},
+    {"KindsTheStoreNeverWrites",
+     [](const fs::path& file) {
+         RawDatabase(file).Exec(
+             "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+             "INSERT INTO settings VALUES ('key0', 9, 'x')");
+     }},
 };
 
 class MovedAsideStore : public SettingsFixture {

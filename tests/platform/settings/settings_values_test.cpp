@@ -1,4 +1,5 @@
 #include "log_capture.h"
+#include "raw_database.h"
 #include "support/settings_fixture.h"
 
 #include <bit>
@@ -59,6 +60,46 @@ TEST_F(SettingsValues, AReadOfAnotherKindIsLoggedOncePerKey) {
     EXPECT_EQ(errors.Lines(),
               (std::vector<std::string>{
                   "The setting \"Coins\" is not stored as an int; its default is used."}));
+}
+
+// Another writer may have left a number the kind cannot hold: it reads as the default, never
+// as the number cut down to 32 bits, and the log says so once per key.
+TEST_F(SettingsValues, AStoredNumberBeyondItsKindReadsAsTheDefault) {
+    struct Case {
+        const char* key;
+        const char* stored; // as SQL
+        const char* logged;
+    };
+    const Case ints[] = {
+        {"Coins", "3000000000", "3000000000"},
+        {"Map1UnlockedLevels", "4294967396", "4294967396"},
+        {"SelectedLevel", "-2147483649", "-2147483649"},
+        {"Huge", "1e20", "1.0e+20"},
+        {"Fraction", "2.5", "2.5"},
+    };
+    Store().SetInt("made", 1); // the table
+    Close();
+    {
+        RawDatabase raw(StoreFile());
+        for (const Case& c : ints) {
+            raw.Exec(
+                ("INSERT INTO settings VALUES ('" + std::string(c.key) + "', 1, " + c.stored + ")")
+                    .c_str());
+        }
+        raw.Exec("INSERT INTO settings VALUES ('Volume', 2, 1e300)");
+    }
+    ErrorLog errors;
+    std::vector<std::string> expected;
+    for (const Case& c : ints) {
+        EXPECT_EQ(Store().GetInt(c.key, kIntDefault), kIntDefault) << c.key;
+        EXPECT_EQ(Store().GetInt(c.key, kIntDefault), kIntDefault) << c.key;
+        expected.push_back("The setting \"" + std::string(c.key) + "\" holds " + c.logged +
+                           ", which is not a 32-bit int; its default is used.");
+    }
+    EXPECT_EQ(Store().GetFloat("Volume", kFloatDefault), kFloatDefault);
+    expected.emplace_back(
+        "The setting \"Volume\" holds 1.0e+300, which is not a 32-bit float; its default is used.");
+    EXPECT_EQ(errors.Lines(), expected);
 }
 
 TEST_F(SettingsValues, KeysAreCaseSensitive) {
