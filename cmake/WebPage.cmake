@@ -14,9 +14,13 @@ function(velmora_web_page target page)
   endforeach()
   target_link_options(${target} PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
                       -sEXPORTED_RUNTIME_METHODS=FS ${fonts})
+  # Again whenever the game or a file of the page changes.
+  file(GLOB page_files CONFIGURE_DEPENDS ${page}/*)
   add_custom_command(
-    TARGET ${target} POST_BUILD
+    OUTPUT ${out}/index.html
     COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DOUT=${out} -DNAME=${target} -P
             ${CMAKE_SOURCE_DIR}/cmake/WebPageFiles.cmake
+    DEPENDS ${target} ${page_files} ${CMAKE_SOURCE_DIR}/cmake/WebPageFiles.cmake
     VERBATIM)
+  add_custom_target(${target}-page ALL DEPENDS ${out}/index.html)
 endfunction()

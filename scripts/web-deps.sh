@@ -9,16 +9,17 @@ WEB_SOURCES="$REPO/scripts/web-sources.txt"
 WEB_FONT_CHARACTERS="U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2212"
 WEB_FONT_DIR=/usr/share/fonts/truetype/dejavu
 WEB_FONTS=(DejaVuSans.ttf DejaVuSans-Bold.ttf)
-# Only what the game's settings store asks of SQLite; the parser is generated without the rest.
+# Only what the game's settings store asks of SQLite (its checks read pragma_table_info, a
+# virtual table); the parser is generated without the rest.
 WEB_SQLITE_FLAGS="-DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0
- -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_EXPR_DEPTH=0
+ -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_OMIT_ALTERTABLE
  -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_COMPLETE
  -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_DEPRECATED
  -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_INCRBLOB
  -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_JSON -DSQLITE_OMIT_LOAD_EXTENSION
  -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_SHARED_CACHE
  -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_UTF16
- -DSQLITE_OMIT_VIEW -DSQLITE_OMIT_VIRTUALTABLE -DSQLITE_OMIT_WINDOWFUNC"
+ -DSQLITE_OMIT_VIEW -DSQLITE_OMIT_WINDOWFUNC"
 # FreeType: the TrueType driver, its tables and the anti-aliasing rasterizer, with the
 # auto-hinter; no PostScript, bitmap, colour, SVG or variable-font support.
 WEB_FREETYPE_MODULES="FT_USE_MODULE( FT_Module_Class, autofit_module_class )
@@ -117,8 +118,7 @@ web_build_sqlite() {
     local source
     source=$(web_fetch sqlite3)
     (cd "$source" && ./configure && make -j"$(nproc)" sqlite3.c OPTS="${WEB_SQLITE_FLAGS//$'\n'/ }")
-    # Without virtual tables there is no ALTER TABLE either; its helpers are declared, never
-    # reached, and clang says so.
+    # Without ALTER TABLE its helpers are declared, never reached, and clang says so.
     # shellcheck disable=SC2086
     emcc -Os -DNDEBUG -Wno-undefined-internal $WEB_SQLITE_FLAGS -c "$source/sqlite3.c" -o sqlite3.o
     emar rcs "$PREFIX/lib/libsqlite3.a" sqlite3.o

@@ -3,7 +3,8 @@
 //   - going back (the back gesture) pauses the race instead of leaving the page,
 //   - the coins collected are still there after the page is reloaded (the data folder in
 //     IndexedDB),
-//   - a screen capture (F12) arrives as a download and shows a picture, as the page does.
+//   - a screen capture (F12) arrives as a download and shows a picture, as the page does,
+//   - a second tab of the game waits instead of playing over the first one's progress.
 // The game reports through its automation script (handed to the page before it loads) on the
 // console; the touches, keys and reload come from outside, through the DevTools protocol.
 //
@@ -147,6 +148,13 @@ async function main() {
     await savesSettled(page);
     const capture = await captureDownload(browser, page, downloads);
     const shown = checkPicture(await page.screenshot(), 'the page');
+    const second = await browser.openPage({ ...kViewport, phone: true });
+    await second.navigate(server.url);
+    const waiting = await second.evaluate(
+      'new Promise((done) => setTimeout(() => done(document.getElementById("stopped").hidden ? "" : ' +
+      'document.getElementById("stopped-title").textContent), 2500))');
+    check(waiting === 'The game is open in another tab', `a second tab shows "${waiting}"`);
+    await second.send('Page.close');
 
     await page.send('Page.removeScriptToEvaluateOnNewDocument', { identifier: first });
     await page.beforeEachLoad(`window.gameAutomation = { script: ${JSON.stringify(kReloadScript)} };`);
@@ -159,7 +167,8 @@ async function main() {
     console.log(`browser test passed in ${((Date.now() - started) / 1000).toFixed(1)} s: ` +
       `the gas drove the car ${driven.metres.toFixed(1)} m, back paused the race, the coins ` +
       `went from ${driven.startCoins} to ${driven.coins} and stayed after a reload, the capture ` +
-      `${capture.name} shows ${capture.content.colours} colours, the page ${shown.colours}`);
+      `${capture.name} shows ${capture.content.colours} colours, the page ${shown.colours}, ` +
+      'and a second tab waits');
   } catch (error) {
     const tail = page ? page.lines.slice(-25).join('\n  ') : '';
     console.error(`browser test FAILED: ${error.message}` +

@@ -20,7 +20,6 @@ const kShots = [
     file: 'web-race-night-phone.png',
     script: 'set pref currentTrack int 4\nscene Track4\nwait 11\npress Gas\nwait 4\nprint scene',
   },
-  { file: 'web-start-phone.png', script: 'wait 2\nprint scene' },
 ];
 
 async function shoot(browser, url, viewport, file, { script, beforeLoad } = {}) {

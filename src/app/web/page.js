@@ -48,9 +48,10 @@
     });
   }
 
-  function stop(title) {
+  function stop(title, button) {
     loading.classList.add('done');
     document.getElementById('stopped-title').textContent = title;
+    document.getElementById('again').textContent = button || 'Play again';
     document.getElementById('stopped').hidden = false;
   }
 
@@ -73,10 +74,8 @@
   var automation = window.gameAutomation;
   var scriptPath = '/automation.script';
 
-  var wasm = fetchCounted('wasm');
-  var data = fetchCounted('data').then(function (response) { return response.arrayBuffer(); });
-  var code = fetchCounted('js').then(function (response) { return response.text(); });
   var dataBytes = null;
+  var wasm;
 
   window.Module = {
     canvas: canvas,
@@ -106,15 +105,37 @@
     printErr: function (text) { console.warn(text); },
   };
 
-  Promise.all([code, data]).then(function (loaded) {
-    dataBytes = loaded[1];
-    var script = document.createElement('script');
-    script.textContent = loaded[0];
-    document.body.appendChild(script);
-  }).catch(function (error) {
-    console.error(error);
-    stop('The game could not be loaded');
-  });
+  function load() {
+    wasm = fetchCounted('wasm');
+    var data = fetchCounted('data').then(function (response) { return response.arrayBuffer(); });
+    var code = fetchCounted('js').then(function (response) { return response.text(); });
+    Promise.all([code, data]).then(function (loaded) {
+      dataBytes = loaded[1];
+      var script = document.createElement('script');
+      script.textContent = loaded[0];
+      document.body.appendChild(script);
+    }).catch(function (error) {
+      console.error(error);
+      stop('The game could not be loaded');
+    });
+  }
+
+  // One tab at a time plays: two would each save their own copy of the progress over the
+  // other's. The lock is held for as long as the page lives; after a reload the page that
+  // went may hold it a moment longer, so it is asked for a few times.
+  function claim(tries) {
+    navigator.locks.request(name, { ifAvailable: true }, function (lock) {
+      if (lock) {
+        load();
+        return new Promise(function () {});
+      }
+      if (tries > 1) setTimeout(function () { claim(tries - 1); }, 500);
+      else stop('The game is open in another tab', 'Try again');
+      return null;
+    });
+  }
+  if (navigator.locks) claim(4);
+  else load();
 
   document.getElementById('again').addEventListener('click', function () {
     location.reload();
