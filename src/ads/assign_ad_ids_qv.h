@@ -9,11 +9,14 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
+#include <string>
+
 class AssignAdIds_QV : public engine::Component {
 public:
     static inline engine::Ref<AssignAdIds_QV> instance;
 
     engine::Ref<AdsCaller_QV> adCaller;
+    std::string privacypolicy; // the maker's privacy-policy page
     bool bannerShown = false;
     int interstitialRequests = 0;
     int rewardedRequests = 0;

@@ -5,7 +5,6 @@
 #include "app/game_steps.h"
 #include "race/random_index.h"
 #include "scenes/game_content.h"
-#include "state/keys.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
@@ -113,10 +112,6 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
 
     if (options.headless) {
         SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock
-    }
-    // Until the menus exist the game opens on the race of track 1, so a win records progress.
-    if (!settings.HasKey(keys::currentTrack)) {
-        settings.SetInt(keys::currentTrack, 1);
     }
     const std::string firstScene = options.scene.value_or(scenes::StartupScene());
     if (!engine.scenes().LoadScene(firstScene)) {

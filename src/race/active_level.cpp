@@ -3,6 +3,7 @@
 #include "ads/assign_ad_ids_qv.h"
 #include "state/keys.h"
 #include "state/level_progress.h"
+#include "state/scene_change.h"
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
@@ -143,7 +144,8 @@ void Active_Level::NextLevel() {
     if (racedLevel == kLastLevel) {
         ChooseTheNextTrack();
     }
-    StartSequence(LoadScene());
+    StartSequence(
+        ChangeScene(engine(), std::string(scene_names::SelectedLevel), scene_changes::kFromRace));
 }
 
 // The level choice then offers the track just opened from its first level; after the last
@@ -156,11 +158,4 @@ void Active_Level::ChooseTheNextTrack() {
     }
     settings->SetInt(keys::currentTrack, std::min(track + 1, keys::TrackCount));
     settings->SetInt(keys::SelectedLevel, 0);
-}
-
-engine::Sequence Active_Level::LoadScene() {
-    co_await engine::Seconds{kLoadDelay};
-    engine().scenes().LoadSceneAsync(scene_names::SelectedLevel);
-    engine().scenes().CollectGarbage();
-    co_await engine().scenes().ReleaseUnusedAssets();
 }

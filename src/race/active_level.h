@@ -10,7 +10,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/sequence/sequence.h"
 #include "platform/ui/text.h"
 
 #include <array>
@@ -21,7 +20,6 @@ class Active_Level : public engine::Component {
 public:
     static constexpr int kLevelCount = 8;
     static constexpr int32_t kGoalBeyondDistance = 15;
-    static constexpr float kLoadDelay = 0.3f;
     static constexpr const char* kDayContentPrefix = "Level_";
     static constexpr const char* kNightContentPrefix = "Night_";
 
@@ -52,7 +50,6 @@ protected:
     void Awake() override;
 
 private:
-    engine::Sequence LoadScene();
     int32_t SelectedLevel();
     void CreateContent(int32_t level);
     void ChooseTheNextTrack();

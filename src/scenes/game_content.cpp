@@ -4,6 +4,7 @@
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/items/register_items.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/sandboxes/sandbox_car.h"
 #include "scenes/sandboxes/sandbox_render.h"
@@ -14,7 +15,7 @@
 namespace scenes {
 
 std::string StartupScene() {
-    return std::string(scene_names::Track(1));
+    return std::string(scene_names::Startup);
 }
 
 void RegisterGameContent(engine::Engine& engine) {
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::Engine& engine) {
     items::RegisterItemTemplates(engine.resources());
     engine.scenes().Add(std::string(scene_names::SandboxCar), BuildSandboxCarScene);
     RegisterRaceContent(engine);
+    RegisterMenuScenes(engine);
 }
 
 } // namespace scenes

@@ -11,7 +11,7 @@ class Engine;
 
 namespace scenes {
 
-// The scene the game opens on: until the menus exist, the race of track 1.
+// The scene the game opens on: the start-up scene with the privacy panel.
 std::string StartupScene();
 
 void RegisterGameContent(engine::Engine& engine);

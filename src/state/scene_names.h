@@ -12,6 +12,8 @@
 
 namespace scene_names {
 
+// The first scene of the app, where the privacy panel releases the start-up loading.
+inline constexpr std::string_view Startup = "Startup";
 // The menu chain: main page, track selection, level selection, car selection.
 inline constexpr std::string_view MainPage = "Main_Page";
 inline constexpr std::string_view MapSetting = "Map_Setting";

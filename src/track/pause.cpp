@@ -3,6 +3,7 @@
 #include "ads/assign_ad_ids_qv.h"
 #include "race/start_point.h"
 #include "state/keys.h"
+#include "state/scene_change.h"
 #include "state/scene_names.h"
 
 #include "platform/audio/audio_source.h"
@@ -55,12 +56,5 @@ void Pause::Exit() {
 
 void Pause::LeaveFor(std::string scene) {
     time().timeScale = 1;
-    StartSequence(LoadAfterDelay(std::move(scene)));
-}
-
-engine::Sequence Pause::LoadAfterDelay(std::string scene) {
-    co_await engine::Seconds{kLoadDelay};
-    engine().scenes().LoadSceneAsync(scene);
-    engine().scenes().CollectGarbage();
-    co_await engine().scenes().ReleaseUnusedAssets();
+    StartSequence(ChangeScene(engine(), std::move(scene), scene_changes::kFromRace));
 }

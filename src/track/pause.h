@@ -5,7 +5,6 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/sequence/sequence.h"
 #include "platform/ui/text.h"
 
 #include <string>
@@ -15,8 +14,6 @@ class StartPoint;
 
 class Pause : public engine::Component {
 public:
-    static constexpr float kLoadDelay = 0.3f;
-
     engine::Ref<engine::SceneObject> PauseMen;
     engine::Ref<::StartPoint> StartPoint;
     std::string current_String;
@@ -32,7 +29,6 @@ protected:
     void Awake() override;
 
 private:
-    engine::Sequence LoadAfterDelay(std::string scene);
     void SetEngineSound(bool enabled);
     void LeaveFor(std::string scene);
 };

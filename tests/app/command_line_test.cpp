@@ -70,7 +70,7 @@ protected:
 TEST_F(CommandLineTest, HeadlessScriptOpensOnTheStartupSceneAndExitsZero) {
     const RunResult r = RunGame("--headless --script " + WriteScript("print scene\nwait 1\n"));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "scene = Track1\n");
+    EXPECT_EQ(r.out, "scene = Startup\n");
 }
 
 TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean) {
@@ -85,7 +85,7 @@ TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean
 
 // The race's developer lines ("Is Ai" when the roles are handed out at 4.5 s) are debug lines.
 TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
-    const std::string race = WriteScript("wait 6\n");
+    const std::string race = WriteScript("scene Track1\nwait 6\n");
     struct Case {
         const char* flags;
         bool debugLines;

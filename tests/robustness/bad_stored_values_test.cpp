@@ -1,7 +1,7 @@
 // The game started headless on a store holding a value out of range (of the game or of 32
 // bits), of the wrong kind or at the edge of its range: it races to the finish with the autopilot,
-// leaves through Next Level and races again, falls back to a valid value, says so in the log and
-// exits 0.
+// leaves through Next Level, chooses the next race on the menus and races again, falls back to a
+// valid value, says so in the log and exits 0.
 
 #include "game_process.h"
 #include "platform/settings/raw_database.h"
@@ -48,12 +48,13 @@ const BadValue kBadValues[] = {
     {"LevelTooHigh", [](auto& s) { s.SetInt(keys::SelectedLevel, 12); },
      "SelectedLevel 12 is not a level of this track; level 1 is raced", kWonLevelOne},
     // The win records nothing: the track of the progress keys is unknown.
+    // After it the level screen opens no level; the track screen chooses track 1 again.
     {"TrackTooHigh", [](auto& s) { s.SetInt(keys::currentTrack, 42); },
-     "currentTrack 42 is not a track; track 1 is used",
+     "currentTrack 42 is not a track; no level is opened",
      "SelectedLevel = 0\nMap1UnlockedLevels = 0"},
-    // Only the car selection menu reads the list; it does not exist yet.
-    {"UnlockedCarsMalformed", [](auto& s) { s.SetString(keys::UnlockedCars, "x,,3"); }, "",
-     kWonLevelOne},
+    // Only the car selection reads the list, on the way to the second race: it keeps what parses.
+    {"UnlockedCarsMalformed", [](auto& s) { s.SetString(keys::UnlockedCars, "x,,3"); },
+     "UnlockedCars: 3", kWonLevelOne},
     {"CoinsAsString", [](auto& s) { s.SetString(keys::Coins, "lots"); },
      "The setting \"Coins\" is not stored as an int; its default is used.", kWonLevelOne},
     {"LevelAsFloat", [](auto& s) { s.SetFloat(keys::SelectedLevel, 2.5f); },
@@ -77,16 +78,24 @@ const BadValue kBadValues[] = {
      std::numeric_limits<int32_t>::max()},
 };
 
-// Level 1 is won within 45 s of game; the win panel shows 3 s after the finish.
-const std::string kRaceTwice = "autopilot on\n"
+// Level 1 is won within 45 s of game; the win panel shows 3 s after the finish. The second
+// race is chosen on the menus (track 1, level 1, car 0), behind 5 s of race loading.
+const std::string kRaceTwice = "scene Track1\n"
+                               "autopilot on\n"
                                "wait 50\n"
                                "print object YouWin active\n"
                                "print pref SelectedLevel int\n"
                                "print pref Map1UnlockedLevels int\n"
                                "tap Next Level\n"
                                "wait 1\n"
-                               "tap Race\n"
-                               "wait 50\n"
+                               "tap Back\n"
+                               "wait 1\n"
+                               "tap Track 1\n"
+                               "wait 1\n"
+                               "tap Level 1\n"
+                               "wait 1\n"
+                               "tap Play 0\n"
+                               "wait 56\n"
                                "print scene\n"
                                "print object YouWin active\n";
 
@@ -94,6 +103,7 @@ class BadStoredValueTest : public SettingsFixture,
                            public ::testing::WithParamInterface<BadValue> {};
 
 TEST_P(BadStoredValueTest, TheGameRacesOnValidValuesAndSaysSo) {
+    Store().SetInt(keys::currentTrack, 1); // as the track screen leaves it
     GetParam().store(Store());
     Close();
     if (GetParam().sql) {

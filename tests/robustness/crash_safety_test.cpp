@@ -28,7 +28,7 @@ constexpr int kLongestJitterMicroseconds = 500;
 constexpr std::string_view kCoinsLine = "Coins = ";
 
 std::string CoinScript() {
-    std::string script = "autopilot on\n";
+    std::string script = "scene Track1\nautopilot on\n";
     for (int frame = 0; frame < kRaceFrames; ++frame) {
         script += "print pref Coins int\nframes 1\n";
     }

@@ -21,7 +21,8 @@ constexpr size_t kFreeBytes = 256 * 1024;
 
 constexpr int32_t kLastLevel = keys::LevelCount - 1;
 // Level 8 (64 coins, each a write) is won within 80 s of game; its win opens track 2.
-const std::string kRace = "autopilot on\n"
+const std::string kRace = "scene Track1\n"
+                          "autopilot on\n"
                           "wait 85\n"
                           "print object YouWin active\n"
                           "print pref Coins int\n"

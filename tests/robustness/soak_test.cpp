@@ -9,7 +9,7 @@
 
 #include "race/game_manager.h"
 #include "scenes/cars/car_table.h"
-#include "scenes/menus/menus_placeholder.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/keys.h"
@@ -57,7 +57,8 @@ protected:
         const int first = objectsAtLoad_.try_emplace(scene, count).first->second;
         EXPECT_EQ(count, first) << "objects in " << scene << " as it opens";
     }
-    // Taps `control` and waits until `scene` has opened in place of the present one.
+    // Taps `control` and waits until `scene` has opened in place of the present one, and
+    // started.
     void TapInto(std::string_view control, const std::string& scene) {
         const engine::Ref<engine::SceneObject> present =
             game_.engine().FindAny([](engine::SceneObject&) { return true; });
@@ -66,6 +67,7 @@ protected:
                                    kLoadBoundSeconds))
             << scene << " did not open";
         CountObjects(scene);
+        game_.Frames(1);
     }
     // The choices the menus write before a race: level 1, the next car of the table.
     void ChooseFor(int race) {
@@ -94,18 +96,26 @@ protected:
         case Reload::NextLevel:
             Finish();
             ChooseFor(race);
+            Store().SetInt(keys::currentTrack, NextTrack()); // the level screen opens its levels
             TapInto("Next Level", "Selected_Level");
-            Store().SetInt(keys::currentTrack, NextTrack());
-            TapInto(scenes::kRaceButtonName, RaceScene(nextTrack_));
+            RaceFromLevels(race, RaceScene(nextTrack_));
             return;
         case Reload::Exit:
             game_.RunUntil([] { return false; }, kExitAfterSeconds);
             ChooseFor(race);
             ASSERT_TRUE(game_.Tap("Pause"));
             TapInto("Exit", "Main_Page");
-            TapInto(scenes::kRaceButtonName, RaceScene(1));
+            TapInto("Play", "Map_Setting");
+            TapInto("Track 1", "Selected_Level");
+            RaceFromLevels(race, RaceScene(1));
             return;
         }
+    }
+    // Level 1 and the race's car, chosen on the menus.
+    void RaceFromLevels(int race, const std::string& scene) {
+        TapInto("Level 1", "Vehicle_Setting");
+        TapInto("Play " + std::to_string(race % static_cast<int>(scenes::CarTable().size())),
+                scene);
     }
     static std::string RaceScene(int track) { return std::string(scenes::TrackFor(track).scene); }
     int NextTrack() {
@@ -130,7 +140,11 @@ TEST_F(SoakTest, RacesWithReloadsLeaveNothingBehind) {
     const int warmUp = std::min(kWarmUpRaces, races / 2);
     long warmRss = 0;
     game_.autopilot().SetOn(true);
+    for (int car = 0; car < static_cast<int>(scenes::CarTable().size()); ++car) {
+        Store().SetInt(keys::PurchasedCar(scenes::CarLockName(car)), keys::Yes); // every car
+    }
     ChooseFor(0);
+    Store().SetInt(keys::currentTrack, 1);
     game_.engine().scenes().LoadScene(RaceScene(1));
     ASSERT_TRUE(
         game_.RunUntil([&] { return game_.SceneName() == RaceScene(1); }, kLoadBoundSeconds));

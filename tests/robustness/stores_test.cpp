@@ -25,7 +25,8 @@ constexpr size_t kDiskBytes = 1024 * 1024;
 constexpr int32_t kStoredCoins = 4200;
 
 // Level 1 is won within 45 s of game; the win panel shows 3 s after the finish.
-const std::string kRace = "print pref Coins int\n"
+const std::string kRace = "scene Track1\n"
+                          "print pref Coins int\n"
                           "autopilot on\n"
                           "wait 50\n"
                           "print object YouWin active\n"

@@ -21,7 +21,8 @@ using testing_support::RunGame;
 constexpr int32_t kReward = 5000;
 
 // Level 1 is won within 45 s of game; the win panel shows 3 s after the finish.
-const std::string kRace = "print scene\n"
+const std::string kRace = "scene Track1\n"
+                          "print scene\n"
                           "autopilot on\n"
                           "wait 50\n"
                           "print pref Coins int\n";

@@ -1,8 +1,8 @@
 #pragma once
 
 // A race scene as the game runs it, headless: the physics world, the UI with pointer
-// routing, a settings store, the car templates and the race content. Controls are pressed
-// through the pointer routing at their centres, as a finger would.
+// routing, a settings store, the car templates, the race content and the menus a race leads
+// to. Controls are pressed through the pointer routing at their centres, as a finger would.
 
 #include "platform/physics/physics_harness.h"
 #include "support/settings_fixture.h"
@@ -11,8 +11,10 @@
 #include "race/start_point.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/race/race_scene.h"
 #include "state/keys.h"
+#include "state/scene_names.h"
 
 #include "platform/ui/ui_system.h"
 
@@ -33,6 +35,7 @@ protected:
         scenes::DefineCarLayers();
         scenes::RegisterCarTemplates(h.engine.resources());
         scenes::RegisterRaceContent(h.engine);
+        scenes::RegisterMenuScenes(h.engine);
     }
     ~RaceFixture() override { h.engine.time().timeScale = 1; }
 
@@ -64,6 +67,19 @@ protected:
         ui.pointers().Up(kFinger, at);
         h.Frames(1);
         return held;
+    }
+    // A tap on the named control, then frames until `scene` is the active scene and started.
+    bool TapInto(const std::string& name, std::string_view scene) {
+        if (!Tap(name) || !RunUntil([&] { return h.engine.scenes().ActiveSceneName() == scene; })) {
+            return false;
+        }
+        h.Frames(1);
+        return true;
+    }
+    // From the level screen into the race of `level` on the current track with car 0.
+    bool RaceLevel(int level, std::string_view race) {
+        return TapInto("Level " + std::to_string(level), scene_names::VehicleSetting) &&
+               TapInto("Play 0", race);
     }
     // A finger that goes down on the named control and stays; false if nothing took it.
     bool Hold(const std::string& name, engine::PointerId finger = kFinger) {

@@ -1,7 +1,6 @@
 #include "race_fixture.h"
 
 #include "ads/assign_ad_ids_qv.h"
-#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/controls.h"
@@ -54,8 +53,9 @@ TEST_F(RacePauseTest, ExitLoadsTheMainPageAtNormalSpeed) {
     ASSERT_TRUE(Tap("Exit"));
     ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Main_Page"; }));
     EXPECT_EQ(h.engine.time().timeScale, 1);
-    ASSERT_TRUE(Tap(scenes::kRaceButtonName));
-    ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Track1"; }));
+    ASSERT_TRUE(TapInto("Play", scene_names::MapSetting));
+    ASSERT_TRUE(TapInto("Track 1", scene_names::SelectedLevel));
+    ASSERT_TRUE(RaceLevel(1, "Track1"));
 }
 
 TEST(TrackTable, SixRaceScenesWithGrowingDistances) {

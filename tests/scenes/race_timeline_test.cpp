@@ -6,7 +6,6 @@
 #include "race/levelcomplete_controller.h"
 #include "race/setting_ai_car.h"
 #include "scenes/levels/level_table.h"
-#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "state/controls.h"
 
@@ -150,10 +149,8 @@ TEST_F(RaceTimelineTest, AWholeRaceFollowsTheTimetable) {
     h.engine.RemoveSystem(autopilot);
 
     // The win leads on to the next level of the track.
-    ASSERT_TRUE(Tap("Next Level"));
-    ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Selected_Level"; }));
-    ASSERT_TRUE(Tap(scenes::kRaceButtonName));
-    ASSERT_TRUE(RunUntil([&] { return h.engine.scenes().ActiveSceneName() == "Track1"; }));
+    ASSERT_TRUE(TapInto("Next Level", "Selected_Level"));
+    ASSERT_TRUE(RaceLevel(2, "Track1"));
     EXPECT_TRUE(Find(Active_Level::ContentName(false, 1)));
 }
 

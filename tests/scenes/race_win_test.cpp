@@ -4,7 +4,6 @@
 #include "race/active_level.h"
 #include "race/game_manager.h"
 #include "race/levelcomplete_controller.h"
-#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/race_panels.h"
 #include "state/controls.h"
 #include "state/scene_names.h"
@@ -117,11 +116,7 @@ TEST_F(RaceWinTest, NextLevelAfterTheLastLevelLeadsOn) {
         if (c.track < keys::TrackCount) {
             EXPECT_EQ(Stored(keys::UnlockTrack(keys::TrackLockName(c.nextTrack))), keys::Yes);
         }
-        ASSERT_TRUE(Tap(scenes::kRaceButtonName));
-        ASSERT_TRUE(RunUntil([&] {
-            return h.engine.scenes().ActiveSceneName() == scene_names::Track(c.nextTrack);
-        }));
-        h.Frames(1);
+        ASSERT_TRUE(RaceLevel(1, scene_names::Track(c.nextTrack)));
         EXPECT_TRUE(Find(Active_Level::ContentName(c.nightAfter, 0)));
     }
 }

@@ -38,7 +38,6 @@ constexpr float kPickupMargin = 0.2f;
 constexpr engine::Color kDust{170, 140, 100, 200};
 constexpr engine::Color kSmoke{120, 120, 120, 160};
 constexpr engine::Color kFlames{255, 150, 40, 255};
-constexpr Vec2 kDriverSeat{-0.25f, 0.5f};
 
 SceneObject& Part(SceneObject& parent, std::string name, Vec2 at = {}) {
     SceneObject& part = parent.AddChild(std::move(name));

@@ -10,6 +10,9 @@
 
 namespace scenes {
 
+// Where the driver's head sits on the body.
+inline constexpr engine::Vec2 kDriverSeat{-0.25f, 0.5f};
+
 engine::Template MakeCarTemplate(const CarModel& car);
 void RegisterCarTemplates(engine::Resources& resources);
 

@@ -9,7 +9,6 @@
 #include "scenes/cars/car_template.h"
 #include "scenes/items/effect_templates.h"
 #include "scenes/levels/level_templates.h"
-#include "scenes/menus/menus_placeholder.h"
 #include "scenes/race/countdown.h"
 #include "scenes/race/effect_spares.h"
 #include "scenes/race/ground_paint.h"
@@ -174,7 +173,6 @@ void RegisterRaceContent(engine::Engine& engine) {
             BuildRace(scene, track, resources);
         });
     }
-    RegisterMenuPlaceholders(engine);
 }
 
 } // namespace scenes

@@ -1,7 +1,6 @@
 #pragma once
 
-// The six race scenes, one per track, the level content they create, and the
-// placeholder menus a race leads to.
+// The six race scenes, one per track, and the level content they create.
 
 namespace engine {
 class Engine;

@@ -12,14 +12,14 @@ namespace {
 using art::Theme;
 
 // In track order: the row of track n is at n - 1. The countdown's lights and fire read best
-// against a night sky, so it plays on the night tracks.
+// against a night sky, so it plays on the night tracks. A track costs the coins of a few races.
 const std::array<TrackInfo, keys::TrackCount> kTracks{{
-    {1, scene_names::Track(1), Theme::Countryside, false, kDayDistances, false},
-    {2, scene_names::Track(2), Theme::Desert, false, kDayDistances, false},
-    {3, scene_names::Track(3), Theme::Snow, false, kDayDistances, false},
-    {4, scene_names::Track(4), Theme::Forest, true, kNightDistances, true},
-    {5, scene_names::Track(5), Theme::Canyon, false, kDayDistances, false},
-    {6, scene_names::Track(6), Theme::City, true, kNightDistances, true},
+    {1, scene_names::Track(1), Theme::Countryside, false, kDayDistances, false, 0},
+    {2, scene_names::Track(2), Theme::Desert, false, kDayDistances, false, 5000},
+    {3, scene_names::Track(3), Theme::Snow, false, kDayDistances, false, 10000},
+    {4, scene_names::Track(4), Theme::Forest, true, kNightDistances, true, 15000},
+    {5, scene_names::Track(5), Theme::Canyon, false, kDayDistances, false, 20000},
+    {6, scene_names::Track(6), Theme::City, true, kNightDistances, true, 25000},
 }};
 
 } // namespace

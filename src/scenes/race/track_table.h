@@ -2,11 +2,12 @@
 
 // The six tracks, one race scene each: the scene's name (the loading screens pick it by
 // "currentTrack"), its theme, whether it is a night track, its level distances and whether
-// the start countdown plays there.
+// the start countdown plays there, and its price in coins on the track screen.
 
 #include "scenes/art/palette.h"
 #include "scenes/levels/level_table.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct TrackInfo {
     bool Nigh_Mode;
     LevelDistances LevelDistance;
     bool countdown;
+    int32_t price;
 };
 
 std::span<const TrackInfo> TrackTable();
