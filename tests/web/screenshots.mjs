@@ -15,6 +15,7 @@ const kSeconds = 90;
 
 // Shots of the game, each taken when its script prints the scene.
 const kShots = [
+  { file: 'web-start-phone.png', script: 'wait 3\nprint scene' },
   { file: 'web-race-phone.png', script: 'scene Track1\nwait 4\npress Gas\nwait 5\nprint scene' },
   {
     file: 'web-race-night-phone.png',
