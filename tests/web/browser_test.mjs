@@ -64,6 +64,11 @@ function checkPicture(png, what) {
   return content;
 }
 
+async function checkLoaded(page) {
+  const loaded = await page.evaluate('!!document.getElementById("canvas")');
+  check(loaded, `the game's page did not load: ${await page.evaluate('document.body.innerText')}`);
+}
+
 async function drive(page) {
   const gas = await page.waitForLine(/^Gas\.screen = (\S+) (\S+)$/, { seconds: kStartSeconds });
   check(gas[1] !== 'none', 'the gas pedal is not on screen');
@@ -143,6 +148,7 @@ async function main() {
     const first = await page.beforeEachLoad(
       `window.gameAutomation = { script: ${JSON.stringify(kRaceScript)} };`);
     await page.navigate(server.url);
+    await checkLoaded(page);
     const driven = await drive(page);
     driven.coins = await goBack(page);
     await savesSettled(page);
@@ -160,6 +166,7 @@ async function main() {
     await page.beforeEachLoad(`window.gameAutomation = { script: ${JSON.stringify(kReloadScript)} };`);
     const from = page.lines.length;
     await page.reload();
+    await checkLoaded(page);
     const kept = number(await page.waitForLine(/^Coins = (\S+)$/, { from, seconds: kStartSeconds }));
     check(kept === driven.coins, `after the reload the store holds ${kept} coins, not ${driven.coins}`);
     check(page.errors.length === 0, `the page threw: ${page.errors.join('; ')}`);
