@@ -38,10 +38,19 @@ void StartPoint::Start() {
     StartSequence(LoadAiCarsForAbTest());
 }
 
+// Never the player's own model and colour, so that the player's car is the only one like it.
+int StartPoint::OpponentIndex() const {
+    const int count = static_cast<int>(cars.size());
+    if (count < 2) {
+        return 0;
+    }
+    const int drawn = RandomIndex(count - 1);
+    return drawn >= SelectedCar() ? drawn + 1 : drawn;
+}
+
 engine::SceneObject& StartPoint::SpawnOpponent(float ahead, const Marks& marks) {
     const engine::SceneObject& self = gameObject();
-    const engine::Template& car =
-        cars[static_cast<size_t>(RandomIndex(static_cast<int>(cars.size())))];
+    const engine::Template& car = cars[static_cast<size_t>(OpponentIndex())];
     const engine::Vec3 at = self.Position();
     engine::SceneObject& root = engine().Instantiate(car, {at.x + ahead, at.y, 0}, self.Rotation());
     if (auto* setting = root.GetComponent<Setting_AiCar>()) {

@@ -56,6 +56,7 @@ private:
     static bool CountdownHoldsTheStart();
     void OpenRace();
     int SelectedCar() const;
+    int OpponentIndex() const;
     engine::SceneObject& SpawnOpponent(float ahead, const Marks& marks);
     void ApplyRoles();
 };

@@ -15,12 +15,13 @@ namespace testing_support {
 class DriveFixture : public CarFixture {
 protected:
     // One ground at a time: a new one takes the place of the last.
-    void Terrain(scenes::HeightProfile profile) {
+    void Terrain(scenes::HeightProfile profile,
+                 std::span<const scenes::GroundStretch> stretches = {}) {
         if (terrain_) {
             h.engine.Destroy(*terrain_);
         }
         ground = std::move(profile);
-        terrain_ = scenes::BuildTerrain(h.engine.activeScene(), ground);
+        terrain_ = scenes::BuildTerrain(h.engine.activeScene(), ground, {}, stretches);
     }
     static scenes::HeightProfile Flat(float length = 600) {
         scenes::HeightProfile flat;

@@ -3,15 +3,23 @@
 #include "ads/assign_ad_ids_qv.h"
 #include "race/active_level.h"
 #include "race/bubble_load.h"
+#include "race/game_manager.h"
 #include "race/rank_count.h"
 #include "scenes/art/palette.h"
+#include "scenes/cars/car_table.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/levels/level_templates.h"
+#include "scenes/race/finish_banner.h"
+#include "scenes/race/player_marker.h"
+#include "scenes/race/race_panels.h"
 #include "scenes/race/track_table.h"
 #include "state/controls.h"
 
 #include "platform/physics/shape_colliders.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 #include <algorithm>
 
@@ -106,6 +114,83 @@ TEST_F(RaceContentTest, APresentAccessPointIsAskedWhereTheRaceCallsIt) {
     BubbleLoad::instance->GameManager->youWinMenu->SetActive(true);
     ASSERT_TRUE(Tap("Double Coins"));
     EXPECT_EQ(point.rewardedRequests, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Whatever car the player picked, the opponents are other models, so the player's car is the
+// only one of its look on the track.
+TEST_F(RaceContentTest, OpponentsNeverDriveThePlayersModel) {
+    for (int car = 0; car < static_cast<int>(scenes::CarTable().size()); ++car) {
+        SCOPED_TRACE("car " + std::to_string(car));
+        Store().SetInt(keys::SelectedCar, car);
+        Open("Track1");
+        StartPoint& start = *StartPoint::instance;
+        ASSERT_TRUE(RunUntil([&] { return bool(start.Newcar1); }));
+        const std::string& mine = start.playerCar->gameObject().root().name;
+        EXPECT_NE(start.Newcar->name, mine);
+        EXPECT_NE(start.Newcar1->name, mine);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The "YOU" tag hangs over the player's car, not the others, and goes a few seconds into the
+// race.
+TEST_F(RaceContentTest, TheYouTagMarksThePlayersCarForTheFirstSeconds) {
+    Open("Track1");
+    StartPoint& start = *StartPoint::instance;
+    ASSERT_TRUE(RunUntil([&] { return bool(start.Newcar1); }));
+    h.Frames(1);
+    engine::SceneObject* marker = Find("You Marker");
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->activeInHierarchy());
+    const auto* camera =
+        h.engine.FindWithTag(engine::kMainCameraTag)->GetComponent<engine::Camera>();
+    const auto viewX = [camera](const engine::SceneObject& o) {
+        return camera->WorldToViewportPoint(o.Position()).x;
+    };
+    const float at = marker->GetComponent<engine::RectTransform>()->anchorMin.x;
+    const float mine = viewX(start.playerCar->gameObject());
+    EXPECT_NEAR(at, mine, 0.05f);
+    EXPECT_GT(std::fabs(at - viewX(*start.Newcar)), 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return start.isRace; }));
+    h.RunRealSeconds(scenes::PlayerMarker::kRaceSeconds + 0.5f);
+    EXPECT_FALSE(marker->activeInHierarchy());
+}
+
+} // namespace
+
+namespace {
+
+// The race end is marked at once: the banner and the confetti come, and the banner is gone
+// before the win panel opens over it.
+TEST_F(RaceContentTest, TheRaceEndShowsAFinishBannerWithConfetti) {
+    Autopilot autopilot(h.engine, ui);
+    h.engine.AddSystem(autopilot);
+    autopilot.SetOn(true);
+    Open("Track1");
+    const GameManager* manager =
+        h.engine.FindWithTag(GameManager::kTag)->GetComponent<GameManager>();
+    const auto* finish = h.engine.FindObjectOfType<scenes::FinishBanner>();
+    ASSERT_NE(finish, nullptr);
+    engine::SceneObject* banner = finish->banner.get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->name, "Finish Banner");
+    EXPECT_FALSE(banner->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return manager->Finished; }));
+    h.Frames(1);
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_EQ(banner->FindChild("Finish Text")->GetComponent<engine::Text>()->text, "Finish!");
+    ASSERT_NE(Find("Confetti"), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return Find(scenes::kWinPanelName) != nullptr; }));
+    EXPECT_FALSE(banner->activeSelf());
+    autopilot.SetOn(false);
+    h.engine.RemoveSystem(autopilot);
 }
 
 } // namespace

@@ -125,6 +125,41 @@ TEST_F(TerrainTest, GroundIsSolidFromAboveAndDrawnAlongItsLength) {
     EXPECT_FLOAT_EQ(drawnTo, ground.endX());
 }
 
+// A box rests on a slope of grass and slides down the same slope iced; a bridge's gap shows
+// neither earth nor grass below its deck.
+TEST_F(TerrainTest, IceSlipsAndBridgesSpanOpenGaps) {
+    constexpr float kSlope = 22;
+    HeightProfile slope = Flat(300);
+    scenes::AddClimb(slope, -40, 280, kSlope);
+    const std::vector<scenes::GroundStretch> stretches{
+        {scenes::GroundStretch::Kind::Ice, 80, 140},
+        {scenes::GroundStretch::Kind::Bridge, 180, 190}};
+    Terrain(slope, stretches);
+    std::vector<SceneObject*> boxes;
+    for (float x : {30.0f, 110.0f}) {
+        SceneObject& box = Box({x, ground.HeightAt(x) + 0.3f}, {1, 0.5f});
+        box.SetRotation(kSlope);
+        boxes.push_back(&box);
+    }
+    h.RunRealSeconds(3);
+    EXPECT_NEAR(boxes[0]->Position().x, 30, 0.3f) << "grass holds";
+    EXPECT_LT(boxes[1]->Position().x, 107) << "ice lets go";
+    SceneObject& terrain = *h.engine.Find("Terrain");
+    for (int i = 0; i < terrain.ChildCount(); ++i) {
+        const auto* drawing = terrain.Child(i).GetComponent<engine::SpriteRenderer>();
+        if (drawing == nullptr || drawing->sprite->name != "Ground") {
+            continue;
+        }
+        const scenes::TerrainStyle style;
+        for (const engine::SpriteShape& shape : drawing->sprite->shapes) {
+            if (shape.points[0].x >= 181 && shape.points[1].x <= 189) {
+                EXPECT_NE(shape.fill, style.earth) << "open below";
+                EXPECT_NE(shape.fill, style.grass);
+            }
+        }
+    }
+}
+
 TEST_F(TerrainTest, EveryCarStandsOnIt) {
     scenes::RollingHills hills;
     hills.length = 200;

@@ -17,6 +17,7 @@ inline constexpr const char* kWindmill = "Windmill";
 inline constexpr const char* kLamp = "Lamp Post";
 inline constexpr const char* kSpinningStar = "Spinning Star";
 inline constexpr const char* kPulsingStar = "Pulsing Star";
+inline constexpr const char* kScenery = "Scenery";
 inline constexpr const char* kCoinBurst = "Coin Burst";
 inline constexpr const char* kFruitBurst = "Fruit Burst";
 inline constexpr const char* kExplosion = "Explosion";

@@ -3,7 +3,10 @@
 #include "scenes/items/decoration_templates.h"
 #include "scenes/items/hazard_templates.h"
 #include "scenes/items/item_names.h"
+#include "scenes/items/item_parts.h"
 #include "scenes/items/pickup_templates.h"
+
+#include "scenes/art/world_sprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,7 @@ constexpr float kPropSpacing = 3;
 constexpr float kDecorationSpacing = 24;
 constexpr float kDecorationMargin = 20;
 constexpr float kPi = 3.14159265f;
+constexpr int kSceneryOrder = -4;
 constexpr float kSteepestCrateGround = 6; // degrees
 
 // Boosts grow a little with the level; every pad hands back the player's race values.
@@ -41,7 +45,8 @@ BoostValues BoostFor(int level) {
 class Placer {
 public:
     Placer(SceneObject& content, const LevelLayout& layout, const GroundHeight& groundAt)
-        : content_(content), level_(std::clamp(layout.level, 1, 8)), groundAt_(groundAt) {}
+        : content_(content), level_(std::clamp(layout.level, 1, 8)), theme_(layout.theme),
+          palette_(art::PaletteFor(layout.theme, layout.night)), groundAt_(groundAt) {}
 
     void Place(const Placement& p) {
         switch (p.feature) {
@@ -75,8 +80,11 @@ public:
         }
     }
 
+    // Windmills belong to the meadows and lamp posts to lit streets; elsewhere the stars
+    // stand alone among the theme's scenery.
     void Decorate(float x, bool night, int index) {
-        const bool first = index % 2 == 0;
+        const bool landmark = theme_ == art::Theme::Countryside || theme_ == art::Theme::City;
+        const bool first = landmark && index % 2 == 0;
         if (night) {
             OnGround(first ? kLamp : kPulsingStar, x, 0, false,
                      first ? BuildLamp : BuildPulsingStar);
@@ -84,9 +92,17 @@ public:
             OnGround(first ? kWindmill : kSpinningStar, x, 0, false,
                      first ? BuildWindmill : BuildSpinningStar);
         }
+        Scenery(x + kDecorationSpacing / 2, static_cast<unsigned>(index));
     }
 
 private:
+    // The theme's own trees, cacti, pines, rock spires or street lamps, beside the track.
+    void Scenery(float x, unsigned variant) {
+        SceneObject& scenery = content_.AddChild(kScenery);
+        scenery.localPosition = {x, groundAt_(x), 0};
+        Draw(scenery, art::DecorationSprite(theme_, palette_, variant), kSceneryOrder);
+    }
+
     int LineLength() const { return kShortestLine + level_ / 2; }
 
     float Slope(float x) const {
@@ -190,6 +206,8 @@ private:
     SceneObject& content_;
     engine::AudioSource* fruitSound_ = nullptr;
     int level_;
+    art::Theme theme_;
+    const art::Palette& palette_;
     const GroundHeight& groundAt_;
 };
 

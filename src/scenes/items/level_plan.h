@@ -2,8 +2,11 @@
 
 // What stands where on a level: the track is cut into sections, each holding one feature
 // picked from a mix that grows harder with the level. Day and night mixes differ: days are
-// richer in fruit and props, nights in fuel drums and wrecks. The plan is the same every
-// run.
+// richer in fruit and props, nights in fuel drums and wrecks; each theme leans its own way
+// on top (dunes carry fuel, canyons coin arcs over their drops, the city crates and props).
+// The plan is the same every run.
+
+#include "scenes/art/palette.h"
 
 #include <vector>
 
@@ -14,6 +17,7 @@ struct LevelLayout {
     bool night = false;
     float startX = 30; // nothing stands before it: the cars start there
     float goalX = 250; // nor beyond it
+    art::Theme theme = art::Theme::Countryside;
 };
 
 enum class Feature { CoinLine, CoinArc, FuelCoins, Fruit, Prop, BoostPad, Crates, Wreck, Drum };

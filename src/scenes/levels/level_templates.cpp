@@ -6,6 +6,7 @@
 #include "scenes/art/shapes.h"
 #include "scenes/items/level_items.h"
 #include "scenes/levels/level_table.h"
+#include "scenes/levels/track_grounds.h"
 #include "scenes/terrain/terrain_builder.h"
 
 #include "platform/core/engine.h"
@@ -22,52 +23,12 @@ constexpr float kFinishWidth = 0.5f;
 constexpr float kBannerHeight = 4;
 constexpr float kSquare = 0.5f;
 constexpr int kFinishOrder = -5;
-constexpr uint32_t kNightSeeds = 100;
-constexpr float kHillsGrowPerLevel = 0.12f;
-constexpr int kFirstClimbLevel = 2; // 0-based: level 3 on
-constexpr int kFirstRampLevel = 3;
-constexpr int kFirstDropLevel = 4;
-constexpr int kSecondRampLevel = 5;
 constexpr float kItemsStartX = 30; // clear of the start, where the three cars appear
 
 struct LevelChoice {
     bool night;
     int level; // 0-based
 };
-
-// Later levels cut steeper climbs, drops and kickers into the hills, at fixed fractions of the
-// way to the goal so that every level keeps its start and finish clear.
-void AddFeatures(HeightProfile& ground, int level, float goal) {
-    const float l = static_cast<float>(level);
-    if (level >= kFirstClimbLevel) {
-        AddClimb(ground, goal * 0.35f, 20 + 3 * l, 8 + 2 * l); // 12 to 22 degrees
-    }
-    if (level >= kFirstDropLevel) {
-        AddClimb(ground, goal * 0.55f, 15, -(10 + l));
-    }
-    if (level >= kFirstRampLevel) {
-        AddRamp(ground, goal * 0.72f, 4 + 0.5f * l, 10 + l);
-    }
-    if (level >= kSecondRampLevel) {
-        AddRamp(ground, goal * 0.46f, 5, 12 + l);
-    }
-}
-
-HeightProfile Ground(const LevelChoice& choice) {
-    RollingHills hills;
-    hills.seed = static_cast<uint32_t>(choice.level) + 1 + (choice.night ? kNightSeeds : 0);
-    hills.startX = kTrackStartX;
-    const float goal =
-        static_cast<float>(DistancesFor(choice.night)[static_cast<size_t>(choice.level)]);
-    hills.length = goal - kTrackStartX + kRunOut;
-    const float grow = 1 + kHillsGrowPerLevel * static_cast<float>(choice.level);
-    for (HillWave& wave : hills.waves) {
-        wave.amplitude *= grow;
-    }
-    HeightProfile ground = MakeRollingHills(hills);
-    AddFeatures(ground, choice.level, goal);
-    return ground;
-}
 
 std::shared_ptr<engine::Sprite> CheckeredBanner() {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -99,17 +60,17 @@ void AddFinishLine(engine::SceneObject& root, const HeightProfile& ground, float
 }
 
 // The terrain builder makes its ground in the active scene; it is moved under the content so
-// that the two go together.
-void Build(engine::SceneObject& root, const LevelChoice& choice) {
-    const HeightProfile ground = Ground(choice);
-    engine::SceneObject& terrain =
-        BuildTerrain(root.engine().activeScene(), ground, LevelGroundStyle(choice.night));
-    terrain.SetParent(&root);
+// that the two go together. The ground and the items are those of the theme the race is in.
+void Build(engine::SceneObject& root, const LevelChoice& choice, art::Theme theme) {
     const float goal =
         static_cast<float>(DistancesFor(choice.night)[static_cast<size_t>(choice.level)]);
-    AddFinishLine(root, ground, goal);
-    items::PlaceLevelItems(root, {choice.level + 1, choice.night, kItemsStartX, goal},
-                           [&ground](float x) { return ground.HeightAt(x); });
+    const LevelGround ground = MakeLevelGround(theme, choice.night, choice.level + 1, goal);
+    engine::SceneObject& terrain = BuildTerrain(root.engine().activeScene(), ground.profile,
+                                                LevelGroundStyle(choice.night), ground.stretches);
+    terrain.SetParent(&root);
+    AddFinishLine(root, ground.profile, goal);
+    items::PlaceLevelItems(root, {choice.level + 1, choice.night, kItemsStartX, goal, theme},
+                           [&ground](float x) { return ground.profile.HeightAt(x); });
 }
 
 } // namespace
@@ -122,12 +83,14 @@ TerrainStyle LevelGroundStyle(bool night) {
     return style;
 }
 
-void RegisterLevelTemplates(engine::Resources& resources) {
+void RegisterLevelTemplates(engine::Resources& resources, const ThemeNow& themeNow) {
     for (bool night : {false, true}) {
         for (int level = 0; level < kLevelsPerTrack; ++level) {
             const LevelChoice choice{night, level};
             resources.AddTemplate({Active_Level::ContentName(night, level),
-                                   [choice](engine::SceneObject& root) { Build(root, choice); }});
+                                   [choice, themeNow](engine::SceneObject& root) {
+                                       Build(root, choice, themeNow(root.engine()));
+                                   }});
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
+#include "scenes/race/finish_banner.h"
+#include "scenes/race/player_marker.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/ui/ui_kit.h"
@@ -103,6 +105,26 @@ void Controls(SceneObject& canvas, const RaceParts& parts, CarInput& input) {
     }
 }
 
+// Gold with dark letters, so that they read over every sky and every car's colour.
+constexpr engine::Color kDarkLetters{40, 30, 10, 255};
+
+void YouMarker(SceneObject& canvas) {
+    SceneObject& marker = Place(canvas, "You Marker", {0.5f, 0}, {0, 0}, {92, 42});
+    Panel(marker, art::hud::kGold, 21).outlineColor = art::hud::kShadow;
+    Label(ui::Fill(marker, "You Tag"), "YOU", 26).color = kDarkLetters;
+    marker.AddComponent<PlayerMarker>();
+}
+
+void Finish(SceneObject& canvas, GameManager& manager) {
+    SceneObject& banner = Place(canvas, "Finish Banner", ui::kCentre, {0, 80}, {440, 120});
+    Panel(banner, art::hud::kGold, 36).outlineColor = art::hud::kShadow;
+    Label(ui::Fill(banner, "Finish Text"), "Finish!", 68).color = kDarkLetters;
+    banner.SetActive(false);
+    auto& finish = canvas.AddComponent<FinishBanner>();
+    finish.manager = manager;
+    finish.banner = banner;
+}
+
 } // namespace
 
 void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
@@ -112,6 +134,8 @@ void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
     Wallet(canvas, parts.manager);
     Distance(canvas, parts.manager);
     Captions(canvas, parts.level, parts.bubble);
+    YouMarker(canvas);
+    Finish(canvas, parts.manager);
     Speedometer(canvas, input);
     Controls(canvas, parts, input);
     BuildPauseMenu(canvas, parts);

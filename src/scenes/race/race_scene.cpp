@@ -153,6 +153,17 @@ void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& 
     }
 }
 
+// The level content takes the ground of the track being raced; outside a track, the meadows.
+art::Theme TrackThemeNow(engine::Engine& engine) {
+    const std::string& scene = engine.scenes().ActiveSceneName();
+    for (const TrackInfo& track : TrackTable()) {
+        if (track.scene == scene) {
+            return track.theme;
+        }
+    }
+    return art::Theme::Countryside;
+}
+
 } // namespace
 
 std::shared_ptr<const engine::AudioClip> ClipNamed(const engine::Resources& resources,
@@ -166,7 +177,7 @@ std::shared_ptr<const engine::AudioClip> ClipNamed(const engine::Resources& reso
 }
 
 void RegisterRaceContent(engine::Engine& engine) {
-    RegisterLevelTemplates(engine.resources());
+    RegisterLevelTemplates(engine.resources(), TrackThemeNow);
     engine::Resources& resources = engine.resources();
     for (const TrackInfo& track : TrackTable()) {
         engine.scenes().Add(std::string(track.scene), [&track, &resources](engine::Scene& scene) {

@@ -38,18 +38,66 @@ engine::SpriteShape Quad(engine::Vec2 bottomLeft, engine::Vec2 bottomRight, engi
     return shape;
 }
 
-// Each segment is drawn as two convex quads: earth down to the floor, grass along the top.
+constexpr float kDeckDepth = 0.4f;
+constexpr float kRailHeight = 0.9f;
+constexpr float kRailWidth = 0.12f;
+constexpr float kPostSpacing = 3;
+constexpr engine::Color kPlankShade{170, 170, 170, 255};
+constexpr engine::Color kChasmShade{95, 95, 105, 255};
+
+using Kind = GroundStretch::Kind;
+
+// The kind of stretch the segment starting at sample i lies in, if any.
+const GroundStretch* StretchAt(const HeightProfile& profile, int i,
+                               std::span<const GroundStretch> stretches) {
+    const float middle = profile.XAt(i) + profile.spacing / 2;
+    for (const GroundStretch& stretch : stretches) {
+        if (middle >= stretch.from && middle < stretch.to) {
+            return &stretch;
+        }
+    }
+    return nullptr;
+}
+
+// A deck of planks with a rail over it and posts down to the deck, over the gap's shadowed
+// depths.
+void AddDeck(engine::Sprite& sprite, engine::Vec2 a, engine::Vec2 b, float floor,
+             const TerrainStyle& style) {
+    const engine::Vec2 deck{0, kDeckDepth};
+    sprite.shapes.push_back(Quad({a.x, floor}, {b.x, floor}, b - deck, a - deck,
+                                 engine::Tinted(style.earth, kChasmShade)));
+    const engine::Vec2 rail{0, kRailHeight};
+    const engine::Vec2 railWidth{0, kRailWidth};
+    const engine::Color shade = engine::Tinted(style.plank, kPlankShade);
+    sprite.shapes.push_back(Quad(a - deck, b - deck, b, a, style.plank));
+    sprite.shapes.push_back(
+        Quad(a + rail - railWidth, b + rail - railWidth, b + rail, a + rail, shade));
+    if (std::fmod(a.x, kPostSpacing) < 1) {
+        sprite.shapes.push_back(Quad(a, a + engine::Vec2{kRailWidth, 0},
+                                     a + rail + engine::Vec2{kRailWidth, 0}, a + rail, shade));
+    }
+}
+
+// Each segment is drawn as two convex quads: earth down to the floor, grass (or ice) along the
+// top; over a gap only the bridge's deck.
 std::shared_ptr<engine::Sprite> ChunkSprite(const HeightProfile& profile, int first, int last,
-                                            float floor, const TerrainStyle& style) {
+                                            float floor, const TerrainStyle& style,
+                                            std::span<const GroundStretch> stretches) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = "Ground";
     for (int i = first; i < last; ++i) {
         const engine::Vec2 a{profile.XAt(i), profile.heights[i]};
         const engine::Vec2 b{profile.XAt(i + 1), profile.heights[i + 1]};
+        const GroundStretch* stretch = StretchAt(profile, i, stretches);
+        if (stretch != nullptr && stretch->kind == Kind::Bridge) {
+            AddDeck(*sprite, a, b, floor, style);
+            continue;
+        }
         const engine::Vec2 under{0, style.grassDepth};
+        const bool icy = stretch != nullptr && stretch->kind == Kind::Ice;
         sprite->shapes.push_back(
             Quad({a.x, floor}, {b.x, floor}, b - under, a - under, style.earth));
-        sprite->shapes.push_back(Quad(a - under, b - under, b, a, style.grass));
+        sprite->shapes.push_back(Quad(a - under, b - under, b, a, icy ? style.ice : style.grass));
     }
     return sprite;
 }
@@ -58,15 +106,45 @@ bool HasWalls(const HeightProfile& profile) {
     return profile.endX() - profile.startX > 4 * kWallThickness;
 }
 
+bool Icy(const HeightProfile& profile, int i, std::span<const GroundStretch> stretches) {
+    const GroundStretch* stretch = StretchAt(profile, i, stretches);
+    return stretch != nullptr && stretch->kind == Kind::Ice;
+}
+
+// The samples first..last as an edge chain laid right to left, solid side up.
+void AddEdge(engine::SceneObject& o, const HeightProfile& profile, int first, int last,
+             float friction) {
+    HeightProfile run;
+    run.startX = profile.XAt(first);
+    run.spacing = profile.spacing;
+    run.heights.assign(profile.heights.begin() + first, profile.heights.begin() + last + 1);
+    auto& edge = o.AddComponent<engine::EdgeCollider2D>();
+    edge.friction = friction;
+    const std::vector<engine::Vec2> outline = GroundOutline(run);
+    edge.points.assign(outline.rbegin(), outline.rend());
+}
+
+// One chain per run of equal grip: the first on the ground itself, the others on children.
 void AddCollider(engine::SceneObject& ground, const HeightProfile& profile,
-                 const TerrainStyle& style) {
+                 const TerrainStyle& style, std::span<const GroundStretch> stretches) {
     engine::Physics2D::SetLayerName(kGroundLayer, kGroundLayerName);
     ground.layer = kGroundLayer;
     ground.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Static;
-    auto& edge = ground.AddComponent<engine::EdgeCollider2D>();
-    edge.friction = style.friction;
-    const std::vector<engine::Vec2> outline = GroundOutline(profile);
-    edge.points.assign(outline.rbegin(), outline.rend());
+    const int segments = static_cast<int>(profile.heights.size()) - 1;
+    int first = 0;
+    do {
+        const bool icy = segments > 0 && Icy(profile, first, stretches);
+        int last = first + 1;
+        while (last < segments && Icy(profile, last, stretches) == icy) {
+            ++last;
+        }
+        engine::SceneObject& holder =
+            first == 0 ? ground : ground.AddChild(icy ? "Ice" : "Ground Edge");
+        holder.layer = kGroundLayer;
+        AddEdge(holder, profile, first, std::min(last, segments),
+                icy ? style.iceFriction : style.friction);
+        first = last;
+    } while (first < segments);
 }
 
 // The upright block between x = a and x = b.
@@ -105,7 +183,7 @@ void AddWall(engine::SceneObject& ground, const HeightProfile& profile, float fr
 }
 
 void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
-                const TerrainStyle& style) {
+                const TerrainStyle& style, std::span<const GroundStretch> stretches) {
     const int count = static_cast<int>(profile.heights.size());
     if (count < 2) {
         return;
@@ -117,7 +195,7 @@ void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
         std::string name = "Ground ";
         name += std::to_string(first);
         auto& renderer = ground.AddChild(std::move(name)).AddComponent<engine::SpriteRenderer>();
-        renderer.sprite = ChunkSprite(profile, first, last, floor, style);
+        renderer.sprite = ChunkSprite(profile, first, last, floor, style, stretches);
         renderer.sortingOrder = kGroundSortingOrder;
     }
     if (HasWalls(profile)) {
@@ -130,10 +208,11 @@ void AddDrawing(engine::SceneObject& ground, const HeightProfile& profile,
 
 // Built as a template so the body and its collider wake together, with every point set.
 engine::SceneObject& BuildTerrain(engine::Scene& scene, const HeightProfile& profile,
-                                  const TerrainStyle& style) {
+                                  const TerrainStyle& style,
+                                  std::span<const GroundStretch> stretches) {
     const engine::Template terrain{"Terrain", [&](engine::SceneObject& ground) {
-                                       AddCollider(ground, profile, style);
-                                       AddDrawing(ground, profile, style);
+                                       AddCollider(ground, profile, style, stretches);
+                                       AddDrawing(ground, profile, style, stretches);
                                    }};
     return scene.Instantiate(terrain, {});
 }

@@ -4,11 +4,13 @@
 // profile's outline, ground_outline.h) is laid from right to left, so its solid side faces up,
 // and the drawing of every sample (a grass strip over the earth), cut into chunks the renderer
 // can skip when they are off screen. The first and last two metres carry walls that close the
-// world at both ends.
+// world at both ends. Icy stretches get edge chains of their own, with their own grip.
 
 #include "scenes/terrain/height_profile.h"
 
 #include "platform/render/color.h"
+
+#include <span>
 
 namespace engine {
 class SceneObject;
@@ -24,9 +26,21 @@ struct TerrainStyle {
     float depth = 30; // metres of earth drawn below the lowest point
     float friction = 1;
     int segmentsPerChunk = 64;
+    engine::Color ice{140, 196, 236, 255};
+    float iceFriction = 0.2f;
+    engine::Color plank{150, 100, 58, 255};
+};
+
+// A stretch of ground unlike the rest: ice, pale and slippery, or a bridge, a plank deck over
+// an open gap with nothing drawn below it.
+struct GroundStretch {
+    enum class Kind { Ice, Bridge };
+    Kind kind;
+    float from, to;
 };
 
 engine::SceneObject& BuildTerrain(engine::Scene& scene, const HeightProfile& profile,
-                                  const TerrainStyle& style = {});
+                                  const TerrainStyle& style = {},
+                                  std::span<const GroundStretch> stretches = {});
 
 } // namespace scenes
