@@ -2,7 +2,7 @@
 // simulated clock and driven by the autopilot: game seconds per wall second through the whole
 // engine, and the same bodies stepped as a bare Box2D world for as many steps; Box2D's own
 // share of the engine's race is timed too. Targets: at least 2,000 times real time; the engine
-// costs at most 1.3 times the bare steps.
+// costs at most 1.3 times the bare steps, and at most 1.3 times Box2D's own clock of its steps.
 
 #include "support/allocation_counter.h"
 #include "support/game_rig.h"
@@ -156,6 +156,8 @@ void LevelEightRace(benchmark::State& state) {
     state.counters["box2d_x_realtime"] = stepSeconds / bareSeconds;
     state.counters["engine_over_box2d"] = total.wallSeconds / bareSeconds;
     state.counters["race_box2d_x_realtime"] = stepSeconds / total.box2dSeconds;
+    // The whole engine and game beside Box2D's own clock of the same steps: target 1.3.
+    state.counters["engine_over_box2d_clock"] = total.wallSeconds / total.box2dSeconds;
     state.counters["steps"] = static_cast<double>(total.steps / state.iterations());
     state.counters["bodies"] = census.bodies;
     state.counters["awake_bodies"] = census.awake;

@@ -1,7 +1,9 @@
 // Frame time of the real race (the longest level of track 1, the autopilot driving) drawn at
 // 1280×720 by SDL's software and OpenGL renderers, measured mid-race with the track's items in
-// view; run it under Xvfb or on a desktop. Targets: p99 at most 8 ms with the software
-// renderer; no allocation in a steady frame. With RACE_FRAME_SHOTS=DIR it also saves a few of
+// view; run it under Xvfb or on a desktop. Besides the wall time, the CPU time of the main
+// thread and of the whole process per frame (OpenGL draws on threads of its own). Targets:
+// p99 at most 8 ms with the software renderer; the OpenGL main thread at most 2.5 ms a frame;
+// no allocation in a steady frame. With RACE_FRAME_SHOTS=DIR it also saves a few of
 // the measured frames there as PNGs, the same pictures every run, to compare the drawing.
 
 #include "support/allocation_counter.h"
@@ -20,6 +22,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -91,6 +94,13 @@ private:
     std::array<Mark, 4> marks_;
 };
 
+// CPU seconds of the calling thread, or of the whole process.
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 double MeanMilliseconds(std::chrono::duration<double> total, size_t frames) {
     return total.count() * bench::kMillisecondsPerSecond / static_cast<double>(frames);
 }
@@ -138,6 +148,8 @@ void RaceFrame(benchmark::State& state, const char* driver) {
     }
     bench::Timings frames(kMeasuredFrames);
     const long before = bench::Allocations();
+    const double threadBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     int allocatingFrames = 0; // a race event (a hit, a burst, an item in view) or a steady leak
     for (auto _ : state) {
         for (int i = 0; i < kMeasuredFrames && !manager.Finished; ++i) {
@@ -149,6 +161,13 @@ void RaceFrame(benchmark::State& state, const char* driver) {
         }
     }
     const long allocations = bench::Allocations() - before;
+    const auto perFrame = [&](double seconds) {
+        return seconds * bench::kMillisecondsPerSecond / static_cast<double>(frames.count());
+    };
+    state.counters["main_thread_cpu_ms"] =
+        perFrame(CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore);
+    state.counters["process_cpu_ms"] =
+        perFrame(CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore);
     state.counters["allocating_frames"] = allocatingFrames;
     state.counters["frames"] = static_cast<double>(frames.count());
     state.counters["median_ms"] = frames.Percentile(0.5) * bench::kMillisecondsPerSecond;

@@ -3,8 +3,11 @@
 #include "app/backends.h"
 #include "app/data_location.h"
 #include "app/game_steps.h"
+#include "menus/preferences.h"
 #include "race/random_index.h"
 #include "scenes/game_content.h"
+#include "state/developer_mode.h"
+#include "state/keys.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
@@ -15,18 +18,17 @@
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
+#include "platform/time/frame_pacer.h"
 #if defined(__EMSCRIPTEN__)
 #include "platform/web/browser_loop.h"
 #endif
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 namespace app {
 namespace {
@@ -39,11 +41,7 @@ constexpr int kSignalExitBase = 128;
 constexpr const char* kSettingsFileName = "settings.db";
 constexpr const char* kLockFileName = "settings.db.lock";
 constexpr uint32_t kHeadlessSeed = 1;
-// Without vsync a frame is not shown faster than this.
-constexpr double kShortestFrameSeconds = 1.0 / 60.0;
-// A driver may claim vsync and still present at once (a virtual display, a software
-// renderer): a frame quicker than the fastest displays refresh cannot have waited for one.
-constexpr double kFastestRefreshSeconds = 1.0 / 360.0;
+constexpr int kFollowTheDisplay = -1; // no frame cap stored
 
 std::atomic<int> g_stopSignal{0};
 
@@ -65,14 +63,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
-void PaceFrame(std::chrono::steady_clock::time_point start, bool vsync) {
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (!vsync || took.count() < kFastestRefreshSeconds) {
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(kShortestFrameSeconds));
-    }
-}
-
-void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
+// Windowed frames are paced to the display, or to the player's frame cap, read again whenever
+// the store changes; headless frames run back to back on the simulated clock.
+void RunLoop(engine::Engine& engine, const engine::Settings& settings, engine::Window* window) {
 #if defined(__EMSCRIPTEN__)
     // The browser paces the frames, and this never returns.
     engine::RunBrowserLoop([&engine, clock = engine::RealClock()]() mutable {
@@ -82,13 +75,20 @@ void RunLoop(engine::Engine& engine, bool headless, bool vsync) {
 #endif
     engine::SimulatedClock simulated;
     engine::RealClock real;
-    engine::Clock& clock = headless ? static_cast<engine::Clock&>(simulated) : real;
+    engine::Clock& clock = window == nullptr ? static_cast<engine::Clock&>(simulated) : real;
+    engine::FramePacer pacer;
+    uint64_t pacedFor = ~uint64_t{0};
     while (!engine.quitRequested && g_stopSignal == 0) {
-        const auto start = std::chrono::steady_clock::now();
         engine.Frame(clock.Tick());
-        if (!headless) {
-            PaceFrame(start, vsync);
+        if (window == nullptr) {
+            continue;
         }
+        if (settings.changes() != pacedFor) {
+            pacedFor = settings.changes();
+            pacer.SetInterval(engine::FrameInterval(
+                window->RefreshRate(), settings.GetInt(keys::FrameCap, kFollowTheDisplay)));
+        }
+        pacer.Wait();
     }
 }
 
@@ -108,7 +108,11 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
     }
     backends.Attach();
     engine.services().Provide(&settings);
+    DeveloperMode developer{options.developer};
+    engine.services().Provide(&developer);
     scenes::RegisterGameContent(engine);
+    ApplyStoredPreferences(engine);
+    backends.MakeSounds(engine.resources(), dataDirectory);
 
     if (options.headless) {
         SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock
@@ -134,7 +138,7 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
         }
         engine.AddSystem(runner); // its first steps run once the first scene is active
     }
-    RunLoop(engine, options.headless, backends.vsync());
+    RunLoop(engine, settings, backends.window());
     const int signal = g_stopSignal;
     return signal != 0 ? kSignalExitBase + signal : runner.exitCode();
 }

@@ -7,9 +7,20 @@
 #include "platform/core/engine.h"
 #include "platform/device/open_link.h"
 #include "platform/device/vibration.h"
+#include "platform/device/window_size.h"
 #include "platform/log/log.h"
 
+#include <future>
+
 namespace app {
+namespace {
+constexpr const char* kSoundCacheName = "sounds.cache";
+}
+
+// Out of line: GCC 12 at -O3 takes the settings' strings built in place for uninitialized.
+engine::ads::HouseAdSettings Backends::DefaultAdSettings() {
+    return {};
+}
 
 Backends::Backends(engine::Engine& engine, const Options& options)
     : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()) {
@@ -20,6 +31,7 @@ Backends::~Backends() {
     if (window_) {
         engine::SetVibrationHandler(nullptr);
         engine::SetLinkOpener(nullptr);
+        engine::SetWindowHeightHandler(nullptr);
     }
     // The scene closes after these are gone: its components must not find them.
     engine::Services& services = engine_.services();
@@ -54,17 +66,21 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
     renderer_ = std::make_unique<engine::Renderer>(engine_, sdl);
     canvas_ = std::make_unique<engine::CanvasRenderer>(ui_, sdl);
     presenter_ = std::make_unique<engine::Presenter>(*window_, capture_);
-    std::string audioError;
-    auto device = engine::AudioDevice::Open(audioError);
-    if (device == nullptr) {
-        engine::Log::Info("No sound: " + audioError + "; the game runs silent.");
-    }
-    audio_ = std::make_unique<engine::AudioSystem>(engine_, std::move(device));
+    audio_ = std::make_unique<engine::AudioSystem>(
+        engine_, std::async(std::launch::async, [] {
+            std::string error;
+            auto device = engine::AudioDevice::Open(error);
+            if (device == nullptr) {
+                engine::Log::Info("No sound: " + error + "; the game runs silent.");
+            }
+            return device;
+        }));
     engine::SetVibrationHandler([this] {
         pump_->controllers().Rumble();
         renderer_->Shake();
     });
     engine::SetLinkOpener(engine::OpenInBrowser);
+    engine::SetWindowHeightHandler([this](int lines) { window_->SetHeight(lines); });
     return true;
 }
 
@@ -92,13 +108,15 @@ void Backends::Attach() {
     services.Provide(capture());
 }
 
-bool Backends::vsync() const {
+void Backends::MakeSounds(const engine::Resources& resources,
+                          const std::filesystem::path& dataDirectory) {
     if (window_ == nullptr) {
-        return false;
+        return;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(window_->renderer(), &info);
-    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    auto clips = resources.AllShared<engine::AudioClip>();
+    soundMaker_ = std::make_unique<engine::ClipMaker>(
+        std::vector<std::shared_ptr<const engine::AudioClip>>(clips.begin(), clips.end()),
+        dataDirectory / kSoundCacheName);
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "platform/ads/house/house_ad_network.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/clip_maker.h"
 #include "platform/device/screen_capture.h"
 #include "platform/input/control_bindings.h"
 #include "platform/input/input.h"
@@ -22,6 +23,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Resources;
+}
+
 namespace app {
 
 struct Options;
@@ -33,26 +38,31 @@ public:
     Backends(const Backends&) = delete;
     Backends& operator=(const Backends&) = delete;
 
-    // Opens the window and the sound device (windowed runs); false with `error` when no
-    // window opens.
+    // Opens the window and starts opening the sound device (windowed runs); false with
+    // `error` when no window opens.
     bool OpenWindowed(const std::filesystem::path& dataDirectory, std::string& error);
     // Adds the systems to the engine in the order of one frame.
     void Attach();
+    // Windowed, makes the samples of every clip among the resources on a worker thread, from
+    // and into the sound cache of the data directory. Headless runs make none: their sources
+    // keep time without samples.
+    void MakeSounds(const engine::Resources& resources, const std::filesystem::path& dataDirectory);
 
     engine::Input& input() { return input_; }
     engine::UiSystem& ui() { return ui_; }
     engine::ScreenCapture* capture() { return window_ ? &capture_ : nullptr; }
     engine::Window* window() { return window_.get(); }
-    bool vsync() const;
 
 private:
+    static engine::ads::HouseAdSettings DefaultAdSettings();
+
     engine::Engine& engine_;
     engine::Input input_;
     engine::UiSystem ui_;
     engine::ControlBindings bindings_;
     engine::ScreenCapture capture_;
     // Without creatives every request finds no fill, until the game gives its own.
-    engine::ads::HouseAdNetwork houseAds_{engine_, engine::ads::HouseAdSettings{}};
+    engine::ads::HouseAdNetwork houseAds_{engine_, DefaultAdSettings()};
     engine::ads::MobileAds ads_{engine_, houseAds_}; // a service of the engine from here on
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::EventPump> pump_;
@@ -60,6 +70,7 @@ private:
     std::unique_ptr<engine::CanvasRenderer> canvas_;
     std::unique_ptr<engine::Presenter> presenter_;
     std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::ClipMaker> soundMaker_; // first to stop
 };
 
 } // namespace app

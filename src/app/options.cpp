@@ -6,12 +6,13 @@ namespace app {
 
 const char* const kUsage =
     "usage: velmora-racing [--headless] [--script FILE] [--scene NAME] [--keyboard-axis]\n"
-    "                      [--log-level debug|info|error]\n"
+    "                      [--log-level debug|info|error] [--developer]\n"
     "  --headless       no window, silent, on the simulated clock\n"
     "  --script FILE    run the automation steps in FILE, then exit\n"
     "  --scene NAME     open on scene NAME\n"
     "  --keyboard-axis  the arrow keys and A / D also drive the raw Horizontal axis\n"
-    "  --log-level L    the lowest level of the lines written to stderr (default info)\n";
+    "  --log-level L    the lowest level of the lines written to stderr (default info)\n"
+    "  --developer      H on a menu erases every stored key (coins and progress too)\n";
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
@@ -26,6 +27,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             parsed.options.scene = argv[++i];
         } else if (arg == "--keyboard-axis") {
             parsed.options.keyboardAxis = true;
+        } else if (arg == "--developer") {
+            parsed.options.developer = true;
         } else if (arg == "--log-level" && hasValue && engine::Log::LevelNamed(argv[i + 1])) {
             parsed.options.logLevel = *engine::Log::LevelNamed(argv[++i]);
         } else if (arg == "--help" || arg == "-h") {

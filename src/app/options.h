@@ -12,6 +12,7 @@ struct Options {
     std::optional<std::string> scriptFile;
     std::optional<std::string> scene; // open on this scene instead of the start-up scene
     bool keyboardAxis = false;        // developer flag: keys also drive the "Horizontal" axis
+    bool developer = false;           // developer flag: the menus' H key erases every stored key
     engine::LogLevel logLevel = engine::LogLevel::Info; // lines below it stay off the console
 };
 

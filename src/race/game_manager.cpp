@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/settings/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -105,6 +106,22 @@ void GameManager::EndRace() {
     }
     if (auto* settings = engine().services().Find<engine::Settings>()) {
         settings->SetInt(keys::Ad, 1);
+        KeepBestDistance(*settings);
+    }
+}
+
+// The level cards show the best distance of each level: the farthest this race got, when it
+// beats the one stored.
+void GameManager::KeepBestDistance(engine::Settings& settings) {
+    const int32_t level = settings.GetInt(keys::SelectedLevel, 0);
+    if (level < 0 || !player) {
+        return;
+    }
+    const float farthest = std::max(DistanceTemp, player->Position().x);
+    const auto metres = static_cast<int32_t>(std::floor(std::max(farthest, 0.0f)));
+    const std::string key = keys::BestDistance(level);
+    if (metres > settings.GetInt(key, 0)) {
+        settings.SetInt(key, metres);
     }
 }
 

@@ -17,6 +17,10 @@
 
 class StartPoint;
 
+namespace engine {
+class Settings;
+}
+
 class GameManager : public RaceLink {
 public:
     static constexpr float kCountingDelay = 2;
@@ -50,5 +54,6 @@ private:
     engine::Sequence TakeCoins();
     void ShowDistance();
     void EndRace();
+    void KeepBestDistance(engine::Settings& settings);
     void PopCoinText(float amount);
 };

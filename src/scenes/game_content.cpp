@@ -3,6 +3,7 @@
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/home/register_home.h"
 #include "scenes/items/register_items.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/race/race_scene.h"
@@ -28,6 +29,7 @@ void RegisterGameContent(engine::Engine& engine) {
     engine.scenes().Add(std::string(scene_names::SandboxCar), BuildSandboxCarScene);
     RegisterRaceContent(engine);
     RegisterMenuScenes(engine);
+    home::RegisterHomeScenes(engine);
 }
 
 } // namespace scenes

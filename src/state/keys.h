@@ -72,6 +72,9 @@ inline constexpr std::string_view CoinAudio = "CoinAudio";       // On / Off
 inline constexpr std::string_view Resolution = "Resolution";     // 0 "500", 1 "720P", 2 "1080P"
 inline constexpr std::string_view Quality = "Quality";
 inline constexpr std::string_view Vibration = "Vibration"; // the device vibrates while 0
+// Frames a second at most: 30, 60 or 120; 0 unlimited; absent or any other value, the
+// display's refresh.
+inline constexpr std::string_view FrameCap = "FrameCap";
 
 // Start-up, consent and per-race markers, int unless noted.
 inline constexpr std::string_view FirstRun = "FirstRun"; // string

@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace scene_names {
@@ -29,6 +30,19 @@ constexpr std::string_view Track(int32_t number) {
                                                                      "Track4", "Track5", "Track6"};
     assert(number >= 1 && number <= keys::TrackCount && "tracks count from 1");
     return kTracks[static_cast<size_t>(number - 1)];
+}
+
+// The home screen with its level, vehicle and upgrade panels, the item browser that leads
+// to the upgrade shop, and the main page's settings.
+inline constexpr std::string_view Home = "Home_Screen";
+inline constexpr std::string_view ItemBrowser = "Item_Browser";
+inline constexpr std::string_view Settings = "Settings";
+
+// The race of the current track at level `index` (0-based), started from the upgrade screens.
+inline constexpr int32_t LevelSceneCount = 8;
+inline std::string Level(int32_t index) {
+    assert(index >= 0 && index < LevelSceneCount && "levels count from 0");
+    return "Level" + std::to_string(index);
 }
 
 // Developer sandboxes, opened with --scene.

@@ -51,7 +51,9 @@ engine::Sequence Booster_Controller::Boost(bool byPlayer) {
         sound->Play();
     }
     HidePad();
-    co_await engine::Seconds{boosterLeaveValue};
+    // A fuel upgrade makes the boost last longer.
+    const CarController* car = Player();
+    co_await engine::Seconds{boosterLeaveValue * (car != nullptr ? car->boostGain : 1)};
     BoostStop();
     engine().Destroy(gameObject());
 }
@@ -91,10 +93,11 @@ void Booster_Controller::BoostStop() {
     if (car == nullptr) {
         return;
     }
-    car->maxSpeed = MaxSpeedDown;
+    // The after-boost values are the race's own, raised as the car's upgrades raise them.
+    car->maxSpeed = car->UpgradedSpeed(MaxSpeedDown);
     car->speed = speedDown;
     ShowEffect(car->booster, false);
-    car->powerTemp = static_cast<float>(motorPowerDown);
+    car->powerTemp = car->UpgradedPower(static_cast<float>(motorPowerDown));
 }
 
 void Booster_Controller::ShowParticles() {

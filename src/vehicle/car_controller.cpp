@@ -65,6 +65,18 @@ void CarController::FixedUpdate() {
         UpdateSmoke();
     }
     StopAtGoal();
+    SteadyInTheAir();
+}
+
+// A suspension upgrade (RotateForce above its base) takes some of the player car's spin out
+// while it flies, so it lands straighter; at the base value nothing changes.
+void CarController::SteadyInTheAir() {
+    const float extra = RotateForce - kBaseRotateForce;
+    if (isAI || isGrounded || extra <= 0 || !body_) {
+        return;
+    }
+    const float kept = std::max(0.0f, 1 - kAirControl * extra);
+    body_->SetAngularVelocity(body_->angularVelocity() * kept);
 }
 
 // In the air the motor keeps its last speed in every branch.
@@ -169,8 +181,8 @@ void CarController::waitPower() {
         smokeTargetSpeed = kAiSmokeTargetSpeed;
         engine::Log::Debug("Is Ai");
     } else {
-        powerTemp = kPlayerPower;
-        maxSpeed = kPlayerMaxSpeed;
+        powerTemp = UpgradedPower(kPlayerPower);
+        maxSpeed = UpgradedSpeed(kPlayerMaxSpeed);
         engine::Log::Debug("Is Ai False");
     }
 }

@@ -33,6 +33,9 @@ public:
     static constexpr float kReverseShare = 0.4f;
     static constexpr float kPitchRate = 5;
     static constexpr float kPitchFallRate = 1.4f;
+    static constexpr float kBaseRotateForce = 140;
+    // Spin taken out per physics step in the air, per unit of RotateForce above its base.
+    static constexpr float kAirControl = 0.0004f;
 
     engine::Ref<engine::ParticleSystem> booster;
     bool isAI = false;
@@ -63,6 +66,16 @@ public:
     float minP = 1;
     float maxP = 2.4f;
     float HoriTemp = 0;
+    // What the player's upgrades raise the race's values by (Engine, Speed and Fuel levels,
+    // each its table's entry over entry 0): 1 keeps the race as it is.
+    float powerGain = 1;
+    float speedGain = 1;
+    float boostGain = 1;
+
+    // A motor power and a speed cap of the race as the upgrades raise them: a raised cap
+    // turns the wheel faster too, so that a car with small wheels reaches it.
+    float UpgradedPower(float power) const { return power * powerGain * speedGain; }
+    float UpgradedSpeed(float cap) const { return cap * speedGain; }
     // Metres per second along the body's heading, negative while it runs backwards; measured
     // with `speed`.
     float forwardSpeed = 0;
@@ -93,6 +106,7 @@ private:
     void UpdateDust();
     void UpdateSmoke();
     void StopAtGoal();
+    void SteadyInTheAir();
     void Probe();
     void EasePitch(float input);
 

@@ -1,5 +1,7 @@
 #include "vehicle/euler_get.h"
 
+#include "vehicle/car_controller.h"
+
 #include "platform/core/scene_object.h"
 
 #include <cmath>
@@ -48,13 +50,21 @@ void EulerGet::Update() {
     Right(reduced);
 }
 
+float EulerGet::Torque() const {
+    const auto* car = GetComponent<CarController>();
+    if (car == nullptr || car->isAI || car->RotateForce <= CarController::kBaseRotateForce) {
+        return kTorque;
+    }
+    return kTorque * car->RotateForce / CarController::kBaseRotateForce;
+}
+
 void EulerGet::Right(double reduced) {
     if (!body_) {
         return;
     }
     if (reduced >= kTiltLimit && reduced <= kHalfTurn) {
-        body_->AddTorque(-kTorque);
+        body_->AddTorque(-Torque());
     } else if (reduced > kHalfTurn && reduced <= kTurn - kTiltLimit) {
-        body_->AddTorque(kTorque);
+        body_->AddTorque(Torque());
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Self-righting: pushes its body back toward upright with a constant torque whenever it is
-// tilted 40 degrees or more. The tilt is followed past ±180 by counting whole turns.
+// tilted 40 degrees or more. The tilt is followed past ±180 by counting whole turns. On the
+// player's car the torque grows with its suspension upgrade (RotateForce over its base).
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -25,6 +26,7 @@ protected:
 
 private:
     double TiltRadians() const;
+    float Torque() const;
     void Right(double reduced);
 
     engine::Ref<engine::Rigidbody2D> body_;

@@ -83,6 +83,15 @@ TEST_F(CommandLineTest, DataDirectoryKeepsPrefsBetweenRunsAndHeadlessStartsClean
     EXPECT_EQ(RunGame("--headless --script " + read).out, "Coins = 0\n");
 }
 
+TEST_F(CommandLineTest, AHeadlessRaceMakesNoSound) {
+    const auto dir = Folder("velmora-cli-silent");
+    const RunResult r = RunGame("--headless --script " + WriteScript("wait 6\n"),
+                                "VELMORA_DATA_DIR=" + dir.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "sounds.cache"));
+}
+
 // The race's developer lines ("Is Ai" when the roles are handed out at 4.5 s) are debug lines.
 TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
     const std::string race = WriteScript("scene Track1\nwait 6\n");
@@ -97,6 +106,15 @@ TEST_F(CommandLineTest, DebugLinesReachThePlayersLogOnlyAtTheDebugLevel) {
         EXPECT_EQ(log.find("[debug] Is Ai\n") != std::string::npos, c.debugLines) << log;
         EXPECT_EQ(log.find("Is Ai False") != std::string::npos, c.debugLines) << log;
     }
+}
+
+// H on the home screen erases every stored key only with the developer flag.
+TEST_F(CommandLineTest, TheResetKeyWorksOnlyWithTheDeveloperFlag) {
+    const std::string script = WriteScript("scene Home_Screen\nwait 1\nset pref Coins int 900\n"
+                                           "key down H\nframes 2\nkey up H\nframes 1\n"
+                                           "print pref Coins int\n");
+    EXPECT_EQ(RunGame("--headless --script " + script).out, "Coins = 900\n");
+    EXPECT_EQ(RunGame("--headless --developer --script " + script).out, "Coins = 0\n");
 }
 
 // Set but empty is unset, as everywhere the variable is read: the player's own data, which the

@@ -95,4 +95,25 @@ TEST_F(GameManagerTest, APickupOnANearlyFullWalletStopsAtTheLargestBalance) {
     EXPECT_EQ(manager->CoinTXT->text, std::to_string(kMost));
 }
 
+// The level cards show the best distance of each level: a race's end keeps the farthest x
+// reached when it beats the stored one, for the level raced.
+TEST_F(GameManagerTest, TheEndOfARaceKeepsTheBestDistanceOfItsLevel) {
+    struct Case {
+        int32_t stored;
+        int32_t kept;
+    };
+    for (const Case& c : {Case{0, 110}, Case{90, 110}, Case{400, 400}}) {
+        SCOPED_TRACE(c.stored);
+        Store().SetInt(keys::SelectedLevel, 3);
+        Store().SetInt(keys::BestDistance(3), c.stored);
+        manager->Finished = false;
+        manager->DistanceTemp = 0;
+        At(100.5f);
+        At(110.75f);
+        EXPECT_TRUE(manager->Finished);
+        EXPECT_EQ(Store().GetInt(keys::BestDistance(3)), c.kept);
+        EXPECT_FALSE(Store().HasKey(keys::BestDistance(0)));
+    }
+}
+
 } // namespace

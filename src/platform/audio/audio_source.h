@@ -3,27 +3,24 @@
 // A sound source on a scene object. The audio system plays what the sources ask for; with no
 // device (headless, CI) the sources keep their state and nothing is heard.
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/live_list.h"
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace engine {
 
-// Mono 16-bit samples at a fixed rate, made by the game's own synthesis.
-struct AudioClip {
-    static constexpr int kSampleRate = 44100;
-    std::string name;
-    std::vector<int16_t> samples;
-    float Length() const { return static_cast<float>(samples.size()) / kSampleRate; }
-};
+// The mixer's groups: every source plays through one, and each group has its own volume, so
+// a player can turn the music down without the sounds of play, and the other way round.
+enum class MixerGroup : uint8_t { Effects, Music };
+inline constexpr int kMixerGroupCount = 2;
 
 class AudioSource : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
+    MixerGroup output = MixerGroup::Effects;
     float volume = 1;
     float pitch = 1;
     bool loop = false;

@@ -4,6 +4,8 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -25,6 +27,11 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
     voices_.reserve(kVoicesAhead);
 }
 
+AudioSystem::AudioSystem(Engine& engine, std::future<std::unique_ptr<AudioDevice>> opening)
+    : AudioSystem(engine, nullptr) {
+    opening_ = std::move(opening);
+}
+
 AudioSystem::~AudioSystem() {
     if (device_ == nullptr) {
         return;
@@ -40,7 +47,22 @@ AudioSystem::~AudioSystem() {
     }
 }
 
+void AudioSystem::AdoptOpenedDevice() {
+    if (!opening_.valid() ||
+        opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    device_ = opening_.get();
+    if (device_ == nullptr) {
+        return;
+    }
+    for (Voice& v : voices_) {
+        alGenSources(1, &v.al);
+    }
+}
+
 void AudioSystem::Sync() {
+    AdoptOpenedDevice();
     for (Voice& v : voices_) {
         v.seen = false;
     }
@@ -114,40 +136,52 @@ void AudioSystem::Update(Voice& voice, AudioSource& source) {
         return;
     }
     if (device_ != nullptr) {
-        alSourcef(voice.al, AL_GAIN,
-                  source.mute ? 0 : std::max(0.0f, source.volume * masterVolume));
+        alSourcef(voice.al, AL_GAIN, GainOf(source));
         alSourcef(voice.al, AL_PITCH, std::clamp(source.pitch, kMinPitch, kMaxPitch));
         alSourcei(voice.al, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     }
+    Hear(voice, source);
     Advance(voice, source);
 }
 
 void AudioSystem::Start(Voice& voice, AudioSource& source) {
+    Silence(voice);
     voice.clip = source.clip.get();
     voice.position = 0;
-    if (!source.clip || source.clip->samples.empty()) {
-        voice.sounding = false;
+    if (!source.clip || source.clip->FrameCount() == 0) {
         source.Finished();
         return;
-    }
-    if (device_ != nullptr) {
-        alSourceStop(voice.al);
-        alSourcei(voice.al, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip)));
-        alSourcePlay(voice.al);
     }
     voice.sounding = true;
 }
 
+// A clip whose samples are still to come keeps time silently; once they are there it is
+// heard from the point that time has reached, as if it had been playing all along.
+void AudioSystem::Hear(Voice& voice, const AudioSource& source) {
+    if (device_ == nullptr || voice.heard || source.clip->Ready() == nullptr) {
+        return;
+    }
+    alSourcei(voice.al, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip)));
+    const double length = source.clip->Length();
+    const double offset = source.loop ? std::fmod(voice.position, length) : voice.position;
+    if (offset > 0) {
+        alSourcef(voice.al, AL_SEC_OFFSET, static_cast<float>(offset));
+    }
+    alSourcePlay(voice.al);
+    voice.heard = true;
+}
+
 void AudioSystem::Silence(Voice& voice) {
-    if (voice.sounding && device_ != nullptr) {
+    if (voice.heard) {
         alSourceStop(voice.al);
     }
+    voice.heard = false;
     voice.sounding = false;
 }
 
 void AudioSystem::Advance(Voice& voice, AudioSource& source) {
     bool ended = false;
-    if (device_ != nullptr) {
+    if (voice.heard) {
         ALint state = AL_STOPPED;
         alGetSourcei(voice.al, AL_SOURCE_STATE, &state);
         ended = state == AL_STOPPED && !source.loop;
@@ -156,9 +190,21 @@ void AudioSystem::Advance(Voice& voice, AudioSource& source) {
         ended = !source.loop && voice.position >= source.clip->Length();
     }
     if (ended) {
+        voice.heard = false;
         voice.sounding = false;
         source.Finished();
     }
+}
+
+void AudioSystem::SetGroupVolume(MixerGroup group, float volume) {
+    groupVolumes_[static_cast<size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioSystem::GainOf(const AudioSource& source) const {
+    if (source.mute) {
+        return 0;
+    }
+    return std::max(0.0f, source.volume * masterVolume * GroupVolume(source.output));
 }
 
 unsigned AudioSystem::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
@@ -169,30 +215,34 @@ unsigned AudioSystem::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     }
     Buffer buffer{clip, 0};
     alGenBuffers(1, &buffer.al);
-    alBufferData(buffer.al, AL_FORMAT_MONO16, clip->samples.data(),
-                 static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)),
-                 AudioClip::kSampleRate);
+    const std::vector<int16_t>& samples = *clip->Ready();
+    alBufferData(buffer.al, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), AudioClip::kSampleRate);
     buffers_.push_back(buffer);
     return buffer.al;
 }
 
 AudioSystem::VoiceState AudioSystem::StateOf(const AudioSource& source) const {
-    if (const int slot = SlotOf(source); slot >= 0) {
-        const Voice& v = voices_[slot];
-        VoiceState state{v.sounding, source.mute ? 0 : source.volume * masterVolume, source.pitch,
-                         source.loop};
-        if (device_ != nullptr) {
-            ALint playing = 0, looping = 0;
-            alGetSourcei(v.al, AL_SOURCE_STATE, &playing);
-            alGetSourcei(v.al, AL_LOOPING, &looping);
-            alGetSourcef(v.al, AL_GAIN, &state.gain);
-            alGetSourcef(v.al, AL_PITCH, &state.pitch);
-            state.sounding = playing == AL_PLAYING;
-            state.looping = looping == AL_TRUE;
-        }
-        return state;
+    const int slot = SlotOf(source);
+    if (slot < 0) {
+        return {};
     }
-    return {};
+    const Voice& v = voices_[slot];
+    VoiceState state{v.sounding, GainOf(source), source.pitch, source.loop,
+                     static_cast<float>(v.position)};
+    if (device_ != nullptr) {
+        ALint playing = 0, looping = 0;
+        alGetSourcei(v.al, AL_SOURCE_STATE, &playing);
+        alGetSourcei(v.al, AL_LOOPING, &looping);
+        alGetSourcef(v.al, AL_GAIN, &state.gain);
+        alGetSourcef(v.al, AL_PITCH, &state.pitch);
+        state.sounding = playing == AL_PLAYING;
+        state.looping = looping == AL_TRUE;
+        if (v.heard) {
+            alGetSourcef(v.al, AL_SEC_OFFSET, &state.position);
+        }
+    }
+    return state;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include "platform/core/scene_order.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -38,7 +40,10 @@ template <class Fn> void ForEachComponentInTree(SceneObject& object, const Fn& f
 Engine::Engine()
     : active_(std::make_unique<Scene>(*this, kEmptySceneName)),
       persistent_(std::make_unique<Scene>(*this, kPersistentSceneName)),
-      spares_(std::make_unique<Scene>(*this, kSparesSceneName)) {}
+      spares_(std::make_unique<Scene>(*this, kSparesSceneName)) {
+    active_->rank_ = kActiveScene;
+    persistent_->rank_ = kPersistentScene;
+}
 
 Engine::~Engine() {
     UnloadScene(*active_);
@@ -182,6 +187,7 @@ void Engine::MoveTree(SceneObject& root, Scene& scene) {
     }
     scene.Adopt(std::move(moved));
     ForEachObjectInTree(root, [&scene](SceneObject& o) { o.scene_ = &scene; });
+    NoteSceneOrderChange();
 }
 
 SceneObject& Engine::FinishInstance(SceneObject& root, const Template& t, Vec3 position,
@@ -410,6 +416,8 @@ std::unique_ptr<Scene> Engine::BuildScene(const std::string& name, const SceneBu
 void Engine::ReplaceActiveScene(std::unique_ptr<Scene> next) {
     UnloadScene(*active_);
     active_ = std::move(next);
+    active_->rank_ = kActiveScene;
+    NoteSceneOrderChange();
     for (int i = 0; i < active_->RootCount(); ++i) {
         WakeTree(active_->Root(i));
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +42,17 @@ public:
     template <class T> std::shared_ptr<T> LoadShared(std::string_view name) const {
         T* found = LoadAsset<T>(name);
         return found ? std::static_pointer_cast<T>(assets_.find(name)->second.data) : nullptr;
+    }
+
+    // Every asset of that type, in name order.
+    template <class T> std::vector<std::shared_ptr<T>> AllShared() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& [name, asset] : assets_) {
+            if (asset.type == typeid(T)) {
+                found.push_back(std::static_pointer_cast<T>(asset.data));
+            }
+        }
+        return found;
     }
 
 private:

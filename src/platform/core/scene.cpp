@@ -19,19 +19,19 @@ SceneObject& Scene::Instantiate(const Template& t, Vec3 position, float rotation
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
     object->scene_ = this;
     object->parent_ = nullptr;
+    object->index_ = RootCount();
     roots_.push_back(std::move(object));
     return *roots_.back();
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
-    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
-        if (it->get() == &object) {
-            std::unique_ptr<SceneObject> released = std::move(*it);
-            roots_.erase(it);
-            return released;
-        }
+    if (object.index_ >= RootCount() || roots_[object.index_].get() != &object) {
+        return nullptr;
     }
-    return nullptr;
+    const auto it = roots_.begin() + object.index_;
+    std::unique_ptr<SceneObject> released = std::move(*it);
+    SceneObject::Renumber(roots_, static_cast<size_t>(roots_.erase(it) - roots_.begin()));
+    return released;
 }
 
 } // namespace engine

@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// Where the engine's walk reaches a scene: the active one, then the survivors of scene loads;
+// the spares and scenes still being built are never walked.
+inline constexpr int kActiveScene = 0;
+inline constexpr int kPersistentScene = 1;
+inline constexpr int kUnloadedScene = 2;
+
 class Scene {
 public:
     Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
@@ -24,12 +30,14 @@ public:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend bool SceneOrderBefore(const Component& a, const Component& b);
 
     SceneObject& Adopt(std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> Release(SceneObject& object);
 
     Engine& engine_;
     std::string name_;
+    int rank_ = kUnloadedScene; // where a walk of the scenes reaches it
     std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/scene_object.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_order.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ SceneObject& SceneObject::AddChild(std::string childName) {
     child->parent_ = this;
     child->scene_ = scene_;
     child->activeInHierarchy_ = activeInHierarchy_;
+    child->index_ = ChildCount();
     SceneObject& added = *child;
     children_.push_back(std::move(child));
     if (!engine_->IsBuilding()) {
@@ -83,8 +85,14 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [this](const auto& child) { return child.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
-    siblings.erase(it);
+    Renumber(siblings, static_cast<size_t>(siblings.erase(it) - siblings.begin()));
     return self;
+}
+
+void SceneObject::Renumber(std::vector<std::unique_ptr<SceneObject>>& list, size_t from) {
+    for (size_t i = from; i < list.size(); ++i) {
+        list[i]->index_ = static_cast<int>(i);
+    }
 }
 
 void SceneObject::SetParent(SceneObject* newParent) {
@@ -92,8 +100,10 @@ void SceneObject::SetParent(SceneObject* newParent) {
     const float rotation = Rotation();
     std::unique_ptr<SceneObject> self = DetachFromOwner();
     parent_ = newParent;
+    NoteSceneOrderChange();
     if (newParent != nullptr) {
         scene_ = newParent->scene_;
+        index_ = newParent->ChildCount();
         newParent->children_.push_back(std::move(self));
     } else {
         scene_->Adopt(std::move(self));

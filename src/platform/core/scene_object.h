@@ -77,15 +77,19 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend bool SceneOrderBefore(const Component& a, const Component& b);
 
     Component& Attach(std::unique_ptr<Component> component);
     // Takes this object out of its parent's children or its scene's roots.
     std::unique_ptr<SceneObject> DetachFromOwner();
+    // Gives the objects of `list` from `from` on their places again, after one left.
+    static void Renumber(std::vector<std::unique_ptr<SceneObject>>& list, size_t from);
     void UpdateHierarchyActive(bool parentActive);
 
     Engine* engine_;
     class Scene* scene_ = nullptr; // the scene this object's root belongs to
     SceneObject* parent_ = nullptr;
+    int index_ = 0; // among its parent's children, or its scene's roots
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;

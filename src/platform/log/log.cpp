@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct ListenerEntry {
     LogListener listener;
 };
 
+// Lines may come from worker threads too (the sound maker); a listener may log in turn.
 struct LogState {
+    std::recursive_mutex mutex;
     bool enabled = true;
     bool console = true;
     LogLevel level = LogLevel::Info;
@@ -30,6 +33,7 @@ constexpr std::array<std::string_view, 3> kLevelNames{"debug", "info", "error"};
 
 void Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    const std::lock_guard lock(state.mutex);
     if (!state.enabled) {
         return;
     }
@@ -57,15 +61,19 @@ void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
 void Log::SetEnabled(bool enabled) {
+    const std::lock_guard lock(State().mutex);
     State().enabled = enabled;
 }
 bool Log::IsEnabled() {
+    const std::lock_guard lock(State().mutex);
     return State().enabled;
 }
 void Log::SetLevel(LogLevel level) {
+    const std::lock_guard lock(State().mutex);
     State().level = level;
 }
 LogLevel Log::Level() {
+    const std::lock_guard lock(State().mutex);
     return State().level;
 }
 std::optional<LogLevel> Log::LevelNamed(std::string_view name) {
@@ -77,17 +85,20 @@ std::optional<LogLevel> Log::LevelNamed(std::string_view name) {
     return std::nullopt;
 }
 void Log::SetConsole(bool on) {
+    const std::lock_guard lock(State().mutex);
     State().console = on;
 }
 
 int Log::AddListener(LogListener listener) {
     LogState& state = State();
+    const std::lock_guard lock(state.mutex);
     const int id = state.nextId++;
     state.listeners.push_back({id, std::move(listener)});
     return id;
 }
 
 void Log::RemoveListener(int id) {
+    const std::lock_guard lock(State().mutex);
     std::erase_if(State().listeners, [id](const ListenerEntry& e) { return e.id == id; });
 }
 

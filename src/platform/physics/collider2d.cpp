@@ -87,6 +87,7 @@ void Collider2D::Attach(PhysicsWorld& world) {
         def.position = {ownPosition_.x, ownPosition_.y};
         def.angle = ownRotation_ * kDegToRad;
         ownBody_ = world.CreateBody(def);
+        watch_ = {};
         target = ownBody_;
     }
     b2FixtureDef def;
@@ -138,9 +139,8 @@ void Collider2D::ForgetFixture(b2Fixture* fixture) {
     std::erase(fixtures_, fixture);
 }
 
-void Collider2D::RefreshFilter() {
+void Collider2D::RefreshFilter(uint32_t version) {
     const int layer = gameObject().layer;
-    const uint32_t version = Physics2D::MatrixVersion();
     if (layer == filterLayer_ && excludeLayers == filterExcluded_ && version == filterVersion_) {
         return;
     }
@@ -154,9 +154,10 @@ void Collider2D::RefreshFilter() {
 }
 
 void Collider2D::FollowObject() {
-    if (ownBody_ == nullptr) {
+    if (ownBody_ == nullptr || !watch_.MayHaveMoved(gameObject())) {
         return;
     }
+    watch_.Take(gameObject());
     const WorldPose pose = gameObject().Pose();
     const Vec2 position = pose.position.xy();
     const float rotation = pose.rotation;

@@ -8,6 +8,7 @@
 // enable one to change its shape.
 
 #include "platform/core/component.h"
+#include "platform/core/pose_watch.h"
 #include "platform/core/vec.h"
 
 #include <cstdint>
@@ -57,7 +58,8 @@ private:
     Rigidbody2D* FindBody() const;
     void Attach(PhysicsWorld& world);
     void Detach();
-    void RefreshFilter();
+    // `version`: the collision matrix's, read once for the step.
+    void RefreshFilter(uint32_t version);
     void FollowObject();
     void ForgetFixture(b2Fixture* fixture);
 
@@ -71,6 +73,7 @@ private:
     uint32_t filterVersion_ = 0;
     Vec2 ownPosition_;
     float ownRotation_ = 0;
+    PoseWatch watch_; // the object as its own body last saw it
 };
 
 } // namespace engine

@@ -44,19 +44,19 @@ struct ClosestSolidHit : b2RayCastCallback {
 
 } // namespace
 
-template <class T> void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
-    const int index = item.index_;
+template <class T> void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item, int T::*place) {
+    const int index = item.*place;
     if (index < 0) {
         return;
     }
     list[index] = list.back();
-    list[index]->index_ = index;
+    list[index]->*place = index;
     list.pop_back();
-    item.index_ = -1;
+    item.*place = -1;
 }
 
-template <class T> void PhysicsWorld::Append(std::vector<T*>& list, T& item) {
-    item.index_ = static_cast<int>(list.size());
+template <class T> void PhysicsWorld::Append(std::vector<T*>& list, T& item, int T::*place) {
+    item.*place = static_cast<int>(list.size());
     list.push_back(&item);
 }
 
@@ -66,6 +66,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     world_->SetContactListener(recorder_.get());
     world_->SetDestructionListener(recorder_.get());
     bodies_.reserve(kReservedBodies);
+    moving_.reserve(kReservedBodies);
     colliders_.reserve(kReservedBodies);
     dispatching_.reserve(ContactRecorder::kReservedEvents);
     engine_.AddSystem(*this);
@@ -84,6 +85,7 @@ PhysicsWorld::~PhysicsWorld() {
         body->world_ = nullptr;
         body->body_ = nullptr;
         body->index_ = -1;
+        body->movingIndex_ = -1;
     }
     for (Collider2D* collider : colliders_) {
         collider->world_ = nullptr;
@@ -142,7 +144,10 @@ void PhysicsWorld::DestroyBody(b2Body* body) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
-    Append(bodies_, body);
+    Append(bodies_, body, &Rigidbody2D::index_);
+    if (body.bodyType != BodyType::Static) {
+        Append(moving_, body, &Rigidbody2D::movingIndex_);
+    }
     for (Collider2D* collider : colliders_) {
         if (collider->body_ != &body && collider->FindBody() == &body) {
             collider->Detach();
@@ -154,7 +159,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
-    SwapRemove(bodies_, body);
+    SwapRemove(bodies_, body, &Rigidbody2D::index_);
+    SwapRemove(moving_, body, &Rigidbody2D::movingIndex_);
     for (Collider2D* collider : colliders_) {
         if (collider->body_ == &body) {
             collider->body_ = nullptr;
@@ -164,11 +170,11 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
-    Append(colliders_, collider);
+    Append(colliders_, collider, &Collider2D::index_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-    SwapRemove(colliders_, collider);
+    SwapRemove(colliders_, collider, &Collider2D::index_);
 }
 
 void PhysicsWorld::AddPendingJoint(WheelJoint2D& joint) {
@@ -196,8 +202,9 @@ void PhysicsWorld::BeforeStep() {
     for (Rigidbody2D* body : bodies_) {
         body->TeleportIfMoved();
     }
+    const uint32_t matrix = Physics2D::MatrixVersion();
     for (Collider2D* collider : colliders_) {
-        collider->RefreshFilter();
+        collider->RefreshFilter(matrix);
         collider->FollowObject();
     }
     if (!pendingJoints_.empty()) {
@@ -205,8 +212,9 @@ void PhysicsWorld::BeforeStep() {
     }
 }
 
+// Static bodies never move but by a teleport, which brings their object along already.
 void PhysicsWorld::AfterStep() {
-    for (Rigidbody2D* body : bodies_) {
+    for (Rigidbody2D* body : moving_) {
         body->SyncToObject();
     }
 }

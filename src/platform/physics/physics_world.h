@@ -76,8 +76,9 @@ private:
     void RemovePendingJoint(WheelJoint2D& joint);
     void CreatePendingJoints();
 
-    template <class T> static void Append(std::vector<T*>& list, T& item);
-    template <class T> static void SwapRemove(std::vector<T*>& list, T& item);
+    // `place`: the item's index in that list, kept by the list.
+    template <class T> static void Append(std::vector<T*>& list, T& item, int T::*place);
+    template <class T> static void SwapRemove(std::vector<T*>& list, T& item, int T::*place);
     void BeforeStep();
     void AfterStep();
     void DispatchContacts();
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactRecorder> recorder_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> moving_; // dynamic and kinematic: the bodies a step moves
     std::vector<Collider2D*> colliders_;
     std::vector<WheelJoint2D*> pendingJoints_;
     std::vector<ContactEvent> dispatching_;

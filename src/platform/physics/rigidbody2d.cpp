@@ -51,6 +51,7 @@ void Rigidbody2D::OnEnable() {
     def.bullet = bullet;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->CreateBody(def);
+    watch_ = {};
     syncedPosition_ = previousPosition_ = position.xy();
     syncedRotation_ = previousRotation_ = gameObject().Rotation();
     world_->AddBody(*this);
@@ -168,7 +169,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
-    if (body_ == nullptr) {
+    if (!Pushable()) {
         return;
     }
     if (mode == ForceMode::Impulse) {
@@ -180,7 +181,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode) {
-    if (body_ == nullptr) {
+    if (!Pushable()) {
         return;
     }
     if (mode == ForceMode::Impulse) {
@@ -192,7 +193,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
-    if (body_ == nullptr) {
+    if (!Pushable()) {
         return;
     }
     if (mode == ForceMode::Impulse) {
@@ -201,6 +202,11 @@ void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
     }
     body_->ApplyTorque(torque, true);
     pendingTorque_ += torque;
+}
+
+// Nothing pushes a static body, so nothing of it is counted either: the steps never reset it.
+bool Rigidbody2D::Pushable() const {
+    return body_ != nullptr && bodyType != BodyType::Static;
 }
 
 bool Rigidbody2D::isAwake() const {
@@ -221,6 +227,10 @@ void Rigidbody2D::TeleportIfMoved() {
     if (body_ == nullptr) {
         return;
     }
+    if (!watch_.MayHaveMoved(gameObject())) {
+        return;
+    }
+    watch_.Take(gameObject());
     const WorldPose pose = gameObject().Pose();
     const Vec2 position = pose.position.xy();
     const float rotation = pose.rotation;
@@ -249,6 +259,7 @@ void Rigidbody2D::SyncToObject() {
     const WorldPose pose = object.Pose();
     syncedPosition_ = pose.position.xy();
     syncedRotation_ = pose.rotation;
+    watch_.Take(object);
 }
 
 } // namespace engine

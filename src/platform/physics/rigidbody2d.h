@@ -8,6 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/interpolated_pose.h"
+#include "platform/core/pose_watch.h"
 #include "platform/core/vec.h"
 
 class b2Body;
@@ -70,6 +71,7 @@ private:
     friend class WheelJoint2D;
 
     void ApplyMass();
+    bool Pushable() const;
     void TeleportIfMoved();
     void SyncToObject();
 
@@ -79,9 +81,11 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
-    int index_ = -1; // in the world's body list
+    int index_ = -1;       // in the world's body list
+    int movingIndex_ = -1; // in its list of bodies that move
     Vec2 syncedPosition_;
     float syncedRotation_ = 0;
+    PoseWatch watch_; // the object as the body last saw it
     Vec2 previousPosition_;
     float previousRotation_ = 0;
     Vec2 pendingForce_;

@@ -34,16 +34,16 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
             eye.y + (viewport.y - 0.5f) * 2 * halfHeight, eye.z + viewport.z};
 }
 
+// The object's first camera counts, as a search of the object would find it.
 Camera* Camera::Main(Engine& engine) {
-    Camera* found = nullptr;
-    engine.FindAny([&found](SceneObject& o) {
-        if (o.activeInHierarchy() && o.tag == kMainCameraTag) {
-            Camera* camera = o.GetComponent<Camera>();
-            found = camera != nullptr && camera->enabled() ? camera : nullptr;
+    for (Camera* camera : SceneOrderedList<Camera>::All()) {
+        const SceneObject& o = camera->gameObject();
+        if (&camera->engine() == &engine && o.tag == kMainCameraTag &&
+            o.GetComponent<Camera>() == camera) {
+            return camera;
         }
-        return found != nullptr;
-    });
-    return found;
+    }
+    return nullptr;
 }
 
 } // namespace engine

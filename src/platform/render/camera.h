@@ -6,6 +6,7 @@
 // of the camera.
 
 #include "platform/core/component.h"
+#include "platform/core/scene_ordered_list.h"
 #include "platform/core/vec.h"
 #include "platform/render/color.h"
 
@@ -22,8 +23,13 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
 
-    // The enabled camera on the object tagged "MainCamera", or none.
+    // The enabled camera on the object tagged "MainCamera", or none: the first in scene order
+    // of the cameras kept in a live list, with no walk of the scenes.
     static Camera* Main(Engine& engine);
+
+protected:
+    void OnEnable() override { SceneOrderedList<Camera>::Join(*this); }
+    void OnDisable() override { SceneOrderedList<Camera>::Leave(*this); }
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/render/particle_styles.h"
+#include "platform/render/quality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,15 @@ constexpr float kSizeJitter = 0.35f;
 constexpr float kSpeedJitter = 0.4f;
 constexpr float kLifeJitter = 0.3f;
 constexpr float kSpinSpeed = 360;
+
+// A lighter quality level makes fewer particles, but a burst still shows.
+int BurstAtQuality(int burst) {
+    if (burst <= 0) {
+        return 0;
+    }
+    const float share = QualitySettings::ParticleShare();
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(burst) * share)));
+}
 
 } // namespace
 
@@ -60,12 +70,12 @@ void ParticleSystem::Simulate(float seconds) {
     }
     if (burstPending_) {
         burstPending_ = false;
-        Emit(burst);
+        Emit(BurstAtQuality(burst));
     }
     const bool emitting = loop || elapsed_ < duration;
     elapsed_ += seconds;
     if (emitting && rate > 0) {
-        owed_ += rate * seconds;
+        owed_ += rate * QualitySettings::ParticleShare() * seconds;
         const int whole = static_cast<int>(owed_);
         owed_ -= static_cast<float>(whole);
         Emit(whole);

@@ -6,9 +6,9 @@
 // Particles live in a fixed pool in world space and follow a seeded random sequence, so a run
 // is the same every time and a steady emitter allocates nothing.
 
-#include "platform/core/component.h"
 #include "platform/core/vec.h"
 #include "platform/render/color.h"
+#include "platform/render/drawable.h"
 
 #include <array>
 #include <cstdint>
@@ -27,9 +27,11 @@ struct Particle {
     Color color{};
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Drawable {
 public:
     static constexpr int kPoolSize = 256;
+
+    ParticleSystem() : Drawable(DrawKind::Particles) {}
 
     struct Emission {
         bool enabled = true;
@@ -45,7 +47,6 @@ public:
     bool loop = true;
     float duration = 1; // seconds of emission when not looping
     bool playOnAwake = true;
-    int sortingOrder = 0;
     uint32_t randomSeed = 12345;
 
     Emission& emission() { return emission_; }

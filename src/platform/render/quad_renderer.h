@@ -4,18 +4,19 @@
 // material's tiling and offset: a scrolling texture is this component plus a component that
 // moves the offset.
 
-#include "platform/core/component.h"
+#include "platform/render/drawable.h"
 #include "platform/render/material.h"
 
 #include <memory>
 
 namespace engine {
 
-class QuadRenderer : public Component {
+class QuadRenderer : public Drawable {
 public:
+    QuadRenderer() : Drawable(DrawKind::Quad) {}
+
     std::shared_ptr<Material> material = std::make_shared<Material>();
     Vec2 size{1, 1};
-    int sortingOrder = 0;
 };
 
 } // namespace engine

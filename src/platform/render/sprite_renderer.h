@@ -3,19 +3,20 @@
 // Draws a sprite at its object's transform, tinted by `color`. Higher sorting orders are
 // drawn on top; a disabled renderer draws nothing.
 
-#include "platform/core/component.h"
 #include "platform/render/color.h"
+#include "platform/render/drawable.h"
 #include "platform/render/sprite.h"
 
 #include <memory>
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Drawable {
 public:
+    SpriteRenderer() : Drawable(DrawKind::Sprite) {}
+
     std::shared_ptr<const Sprite> sprite;
     Color color{};
-    int sortingOrder = 0;
     bool flipX = false;
 };
 

@@ -398,6 +398,7 @@ void Settings::SetString(std::string_view key, std::string_view value) {
 
 template <typename BindValue>
 void Settings::Write(std::string_view key, int kind, BindValue bindValue) {
+    ++changes_;
     std::string error;
     store_->Write(
         store_->write,
@@ -419,6 +420,7 @@ bool Settings::HasKey(std::string_view key) const {
 }
 
 void Settings::DeleteAll() {
+    ++changes_;
     std::string error;
     store_->Write(
         store_->clear, [](sqlite3_stmt*) {}, error);

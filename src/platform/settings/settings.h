@@ -38,6 +38,9 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteAll();
 
+    // Grows with every write and clear: a reader of a few keys can tell when to read again.
+    uint64_t changes() const { return changes_; }
+
     const std::filesystem::path& File() const;
 
 private:
@@ -45,6 +48,7 @@ private:
     template <typename BindValue> void Write(std::string_view key, int kind, BindValue bindValue);
 
     std::unique_ptr<Store> store_;
+    uint64_t changes_ = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace engine {
@@ -80,7 +81,8 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<Window>(new Window(window, renderer));
+    const float aspect = static_cast<float>(def.width) / static_cast<float>(def.height);
+    return std::unique_ptr<Window>(new Window(window, renderer, aspect));
 }
 
 Window::~Window() {
@@ -106,8 +108,29 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Window::SetHeight(int lines) {
+    if (lines <= 0 || fullscreen()) {
+        return;
+    }
+    int width = static_cast<int>(std::lround(static_cast<float>(lines) * aspect_));
+    SDL_Rect usable{0, 0, width, lines};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
+        const float fit = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(width),
+                                    static_cast<float>(usable.h) / static_cast<float>(lines)});
+        width = static_cast<int>(static_cast<float>(width) * fit);
+        lines = static_cast<int>(static_cast<float>(lines) * fit);
+    }
+    SDL_SetWindowSize(window_, width, lines);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 std::string Window::RendererName() const {

@@ -34,14 +34,21 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     void ToggleFullscreen();
+    // A window `lines` high and as wide as the landscape shape it opened with, made smaller to
+    // fit the desktop; a fullscreen window keeps the screen.
+    void SetHeight(int lines);
     bool fullscreen() const;
     std::string RendererName() const;
+    // Of the display the window is on, as SDL reports it; 0 when unknown.
+    int RefreshRate() const;
 
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    Window(SDL_Window* window, SDL_Renderer* renderer, float aspect)
+        : window_(window), renderer_(renderer), aspect_(aspect) {}
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    float aspect_; // width over height
 };
 
 } // namespace engine

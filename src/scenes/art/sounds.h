@@ -1,8 +1,9 @@
 #pragma once
 
-// Every sound of the game, synthesized at start-up: the engine loop (its pitch follows the
+// Every sound of the game as a synthesizer recipe: the engine loop (its pitch follows the
 // car), coins, three horns, the countdown, breakables, crashes, boosts, explosions, menu
-// sounds and a music loop.
+// sounds and a music loop. The clips know their length at once; their samples are made later,
+// off the main thread, and only where sound is heard.
 
 #include "platform/audio/audio_source.h"
 

@@ -1,5 +1,7 @@
 #include "scenes/art/synth.h"
 
+#include "platform/core/hash.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,9 @@ namespace {
 constexpr float kRate = static_cast<float>(engine::AudioClip::kSampleRate);
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kA4 = 440;
+// Part of every recipe's hash: raised whenever the mixing below changes what a recipe
+// sounds like, so samples cached from the old mixing are made again.
+constexpr uint32_t kMixingVersion = 1;
 
 float Oscillate(Wave wave, float phase) {
     switch (wave) {
@@ -30,7 +35,68 @@ float NoteHz(int semitones) {
     return kA4 * std::pow(2.0f, static_cast<float>(semitones) / 12.0f);
 }
 
-Synth::Synth(float seconds) : mix_(static_cast<size_t>(seconds * kRate)) {}
+Synth::Synth(float seconds) : frames_(static_cast<size_t>(seconds * kRate)) {}
+
+void Synth::Tone(float start, float length, float fromHz, float toHz, Wave wave, float level,
+                 Envelope envelope) {
+    calls_.push_back({Step::Tone, start, length, fromHz, toHz, level, 0, wave, envelope, 0});
+}
+
+void Synth::Noise(float start, float length, float level, float smoothing, Envelope envelope,
+                  uint32_t seed) {
+    calls_.push_back(
+        {Step::Noise, start, length, 0, 0, level, smoothing, Wave::Sine, envelope, seed});
+}
+
+void Synth::Normalize(float peak) {
+    calls_.push_back({Step::Normalize, 0, 0, 0, 0, peak, 0, Wave::Sine, {}, 0});
+}
+
+std::shared_ptr<engine::AudioClip> Synth::Clip(std::string name) const {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = std::move(name);
+    clip->late = std::make_shared<engine::LateSamples>(
+        frames_, Hash(), [recipe = *this] { return recipe.Render(); });
+    return clip;
+}
+
+uint64_t Synth::Hash() const {
+    uint64_t hash = engine::HashValue(engine::kHashSeed, kMixingVersion);
+    hash = engine::HashValue(hash, static_cast<uint64_t>(frames_));
+    for (const Call& c : calls_) {
+        for (float value : {c.start, c.length, c.fromHz, c.toHz, c.level, c.smoothing,
+                            c.envelope.attack, c.envelope.decay, c.envelope.release}) {
+            hash = engine::HashValue(hash, value);
+        }
+        hash = engine::HashValue(hash, static_cast<int>(c.step));
+        hash = engine::HashValue(hash, static_cast<int>(c.wave));
+        hash = engine::HashValue(hash, c.seed);
+    }
+    return hash;
+}
+
+std::vector<int16_t> Synth::Render() const {
+    std::vector<float> mix(frames_);
+    for (const Call& call : calls_) {
+        switch (call.step) {
+        case Step::Tone:
+            MixTone(mix, call);
+            break;
+        case Step::Noise:
+            MixNoise(mix, call);
+            break;
+        case Step::Normalize:
+            Scale(mix, call.level);
+            break;
+        }
+    }
+    std::vector<int16_t> samples;
+    samples.reserve(mix.size());
+    for (float s : mix) {
+        samples.push_back(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767));
+    }
+    return samples;
+}
 
 float Synth::Level(const Envelope& e, float t, float length) {
     float level = e.attack > 0 ? std::min(1.0f, t / e.attack) : 1;
@@ -44,59 +110,47 @@ float Synth::Level(const Envelope& e, float t, float length) {
     return level;
 }
 
-void Synth::Tone(float start, float length, float fromHz, float toHz, Wave wave, float level,
-                 Envelope envelope) {
-    const size_t first = static_cast<size_t>(start * kRate);
-    const size_t count = static_cast<size_t>(length * kRate);
+void Synth::MixTone(std::vector<float>& mix, const Call& c) {
+    const size_t first = static_cast<size_t>(c.start * kRate);
+    const size_t count = static_cast<size_t>(c.length * kRate);
     float phase = 0;
-    for (size_t i = 0; i < count && first + i < mix_.size(); ++i) {
+    for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float hz = fromHz + (toHz - fromHz) * (t / length);
+        const float hz = c.fromHz + (c.toHz - c.fromHz) * (t / c.length);
         phase += hz / kRate;
         phase -= std::floor(phase);
-        mix_[first + i] += level * Level(envelope, t, length) * Oscillate(wave, phase);
+        mix[first + i] += c.level * Level(c.envelope, t, c.length) * Oscillate(c.wave, phase);
     }
 }
 
-void Synth::Noise(float start, float length, float level, float smoothing, Envelope envelope,
-                  uint32_t seed) {
-    const size_t first = static_cast<size_t>(start * kRate);
-    const size_t count = static_cast<size_t>(length * kRate);
-    uint32_t state = seed != 0 ? seed : 1;
+void Synth::MixNoise(std::vector<float>& mix, const Call& c) {
+    const size_t first = static_cast<size_t>(c.start * kRate);
+    const size_t count = static_cast<size_t>(c.length * kRate);
+    uint32_t state = c.seed != 0 ? c.seed : 1;
     float filtered = 0;
     // Darker noise is quieter; this keeps its loudness near the white noise's.
-    const float gain = 1 + smoothing * 4;
-    for (size_t i = 0; i < count && first + i < mix_.size(); ++i) {
+    const float gain = 1 + c.smoothing * 4;
+    for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         const float white = static_cast<float>(state) / 2147483648.0f - 1;
-        filtered += (white - filtered) * (1 - smoothing);
+        filtered += (white - filtered) * (1 - c.smoothing);
         const float t = static_cast<float>(i) / kRate;
-        mix_[first + i] += level * gain * Level(envelope, t, length) * filtered;
+        mix[first + i] += c.level * gain * Level(c.envelope, t, c.length) * filtered;
     }
 }
 
-void Synth::Normalize(float peak) {
+void Synth::Scale(std::vector<float>& mix, float peak) {
     float loudest = 0;
-    for (float s : mix_) {
+    for (float s : mix) {
         loudest = std::max(loudest, std::fabs(s));
     }
     if (loudest > 0) {
-        for (float& s : mix_) {
+        for (float& s : mix) {
             s *= peak / loudest;
         }
     }
-}
-
-std::shared_ptr<engine::AudioClip> Synth::Clip(std::string name) const {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::move(name);
-    clip->samples.reserve(mix_.size());
-    for (float s : mix_) {
-        clip->samples.push_back(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767));
-    }
-    return clip;
 }
 
 } // namespace art

@@ -1,9 +1,12 @@
 #pragma once
 
 // A tiny synthesizer for the game's sounds: tones with a pitch sweep, filtered noise, simple
-// envelopes, mixed into a float buffer and turned into a mono 16-bit clip.
+// envelopes, mixed into a float buffer and turned into a mono 16-bit clip. A Synth is a
+// recipe: its calls are written down and played back only when the samples are wanted, so a
+// clip knows its length at once and its samples are made off the main thread, read from a
+// cache, or (in a silent run) never made.
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_clip.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,12 +34,32 @@ public:
                uint32_t seed = 1);
     // Scales the loudest sample to `peak` (0 to 1).
     void Normalize(float peak);
+
+    // The clip this recipe makes, its samples to come.
     std::shared_ptr<engine::AudioClip> Clip(std::string name) const;
+    // Plays the recipe back.
+    std::vector<int16_t> Render() const;
+    size_t FrameCount() const { return frames_; }
+    // Changes with every call written down and every value in it.
+    uint64_t Hash() const;
 
 private:
-    static float Level(const Envelope& e, float t, float length);
+    enum class Step { Tone, Noise, Normalize };
+    struct Call {
+        Step step;
+        float start, length, fromHz, toHz, level, smoothing;
+        Wave wave;
+        Envelope envelope;
+        uint32_t seed;
+    };
 
-    std::vector<float> mix_;
+    static float Level(const Envelope& e, float t, float length);
+    static void MixTone(std::vector<float>& mix, const Call& call);
+    static void MixNoise(std::vector<float>& mix, const Call& call);
+    static void Scale(std::vector<float>& mix, float peak);
+
+    size_t frames_;
+    std::vector<Call> calls_;
 };
 
 float NoteHz(int semitonesFromA4);

@@ -4,7 +4,10 @@
 #include "scenes/art/sounds.h"
 #include "scenes/cars/car_layers.h"
 #include "scenes/cars/car_sprites.h"
+#include "scenes/cars/upgrade_values.h"
 #include "scenes/terrain/ground_layer.h"
+#include "upgrades/drive_assist.h"
+#include "upgrades/upgrade_loader.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_tags.h"
 #include "vehicle/euler_get.h"
@@ -125,6 +128,23 @@ void AddEngineSound(SceneObject& body) {
     sound.playOnAwake = true;
 }
 
+// The car's number is its place in the car table, the number "SelectedCar" holds for it.
+void AddUpgrades(SceneObject& root, const CarModel& car, CarController& controller) {
+    const std::span<const CarModel> table = CarTable();
+    const auto index = &car - table.data();
+    auto& loader = root.AddComponent<UpgradeLoader>();
+    loader.carID = index >= 0 && index < static_cast<std::ptrdiff_t>(table.size())
+                       ? static_cast<int32_t>(index)
+                       : 0;
+    loader.carController = controller;
+    UpgradeValues values = CarUpgradeValues();
+    loader.engineUpgrade = std::move(values.engine);
+    loader.speedUpgrade = std::move(values.speed);
+    loader.rotateUpgrade = std::move(values.rotate);
+    loader.fuelUpgrade = std::move(values.fuel);
+    root.AddComponent<DriveAssist>().carController = controller;
+}
+
 void Build(SceneObject& root, const CarModel& car) {
     const Extent extent = Bounds(car);
     const bool frontDriven = car.driven == DrivenWheel::Front;
@@ -184,6 +204,7 @@ void Build(SceneObject& root, const CarModel& car) {
     root.AddComponent<Setting_AiCar>().Vehicle_Parts = {
         body,  driver,      bodySprite, trigger,      centerOfMass, dustAt,
         smoke, *rearSprite, booster,    *frontSprite, dust};
+    AddUpgrades(root, car, controller);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "menus/main_page.h"
+#include "menus/open_scene.h"
 #include "race/car_root.h"
 #include "scenes/art/palette.h"
 #include "scenes/cars/car_table.h"
@@ -8,6 +9,7 @@
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/menus/menu_world.h"
 #include "scenes/race/race_parts.h"
+#include "state/scene_names.h"
 #include "vehicle/smooth_follow_2d.h"
 
 #include "platform/core/scene.h"
@@ -49,6 +51,21 @@ struct PageButtons {
     engine::Button& exit;
 };
 
+// The ways into the home screen and the settings, on the left above the road's car.
+void HomeButtons(SceneObject& canvas, const Clip& click) {
+    const std::pair<const char*, std::string_view> buttons[] = {{"Settings", scene_names::Settings},
+                                                                {"Home", scene_names::Home}};
+    float y = 270;
+    for (const auto& [caption, target] : buttons) {
+        auto& button = menu::MenuButton(canvas, caption, ui::kBottomLeft, {kMargin + 20, y},
+                                        menu::kButtonSize, art::hud::kJump, click);
+        auto& open = button.gameObject().AddComponent<OpenScene>();
+        open.scene = std::string(target);
+        ui::OnClick(button, open, &OpenScene::Open);
+        y += menu::kButtonSize.y + 20;
+    }
+}
+
 PageButtons Buttons(SceneObject& canvas, Main_Page& page, const Clip& click) {
     auto& play = menu::MenuButton(canvas, "Play", ui::kRight, {-kMargin - 20, 40}, kPlaySize,
                                   art::hud::kGas, click);
@@ -64,6 +81,7 @@ PageButtons Buttons(SceneObject& canvas, Main_Page& page, const Clip& click) {
     auto& exit = menu::MenuButton(canvas, "Exit", ui::kTopRight, {-kMargin, -kMargin}, {200, 112},
                                   art::hud::kBrake, click);
     ui::OnClick(exit, page, &Main_Page::ExitClick);
+    HomeButtons(canvas, click);
     return {play, privacy, exit};
 }
 

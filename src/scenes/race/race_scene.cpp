@@ -1,5 +1,7 @@
 #include "scenes/race/race_scene.h"
+#include "state/scene_names.h"
 
+#include "menus/settings_loader.h"
 #include "race/active_level.h"
 #include "race/bubble_load.h"
 #include "race/game_manager.h"
@@ -37,6 +39,9 @@ constexpr float kBackdropEnd = 1200;
 constexpr int kBackdropOrder = -60;
 // Clouds drift past at about a twentieth of their band a second at the player's top speed.
 constexpr float kCloudScrollSpeed = 400;
+// The lighter graphics quality levels leave out the clouds, then the far hills.
+constexpr int kCloudsFromQuality = 1;
+constexpr int kFarHillsFromQuality = 3;
 
 struct Backdrop {
     float z, height, y;
@@ -50,6 +55,7 @@ void Clouds(engine::SceneObject& eye, const art::Palette& palette) {
     auto& quad = clouds.AddComponent<engine::QuadRenderer>();
     quad.size = {300, 34};
     quad.sortingOrder = kBackdropOrder - 5;
+    quad.minimumQuality = kCloudsFromQuality;
     quad.material->SetTexture(engine::kMainTexture, art::CloudBandTexture(palette));
     quad.material->SetTextureScale(engine::kMainTexture, {2, 1});
     auto& scroll = clouds.AddComponent<ScrollTexture>();
@@ -80,6 +86,7 @@ void Sky(engine::Scene& scene, const TrackInfo& track) {
         sprite.sprite = art::BackdropSprite(track.theme, color, kBackdropStart, kBackdropEnd,
                                             layer.height, layer.seed);
         sprite.sortingOrder = kBackdropOrder + static_cast<int>(100 / layer.z);
+        sprite.minimumQuality = layer.z > 20 ? kFarHillsFromQuality : 0;
     }
 }
 
@@ -135,6 +142,17 @@ void PaintGround(engine::Scene& scene, const TrackInfo& track) {
     paint.earthTo = to.groundBody;
 }
 
+// The player's preferences reach the race as it starts: coin sound, distance read-out, volumes.
+void AddSettingsLoader(engine::Scene& scene, const GameManager& manager) {
+    auto& loader = scene.CreateObject("SettingsLoader").AddComponent<SettingsLoader>();
+    loader.coinAudio = manager.coinSound;
+    if (manager.DitanceSlider) {
+        loader.distanceReadout = manager.DitanceSlider->gameObject();
+    }
+}
+
+} // namespace
+
 void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& resources) {
     Sky(scene, track);
     PaintGround(scene, track);
@@ -151,14 +169,23 @@ void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& 
     if (track.countdown) {
         BuildCountdown(scene, resources);
     }
+    AddSettingsLoader(scene, manager);
 }
 
-// The level content takes the ground of the track being raced; outside a track, the meadows.
+namespace {
+
+// The level content takes the ground of the track being raced: a track scene's own, the
+// current track's in the home screen's level scenes, the meadows anywhere else.
 art::Theme TrackThemeNow(engine::Engine& engine) {
     const std::string& scene = engine.scenes().ActiveSceneName();
     for (const TrackInfo& track : TrackTable()) {
         if (track.scene == scene) {
             return track.theme;
+        }
+    }
+    for (int32_t level = 0; level < scene_names::LevelSceneCount; ++level) {
+        if (scene == scene_names::Level(level)) {
+            return CurrentTrack(engine).theme;
         }
     }
     return art::Theme::Countryside;

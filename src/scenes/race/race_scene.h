@@ -4,10 +4,16 @@
 
 namespace engine {
 class Engine;
-}
+class Resources;
+class Scene;
+} // namespace engine
 
 namespace scenes {
 
+struct TrackInfo;
+
 void RegisterRaceContent(engine::Engine& engine);
+// The race of `track`: its level is the one "SelectedLevel" holds when the scene opens.
+void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& resources);
 
 } // namespace scenes

@@ -3,6 +3,9 @@
 #include "state/chosen_track.h"
 #include "state/keys.h"
 #include "state/scene_names.h"
+#include "state/store.h"
+
+#include "platform/settings/settings.h"
 
 #include <array>
 
@@ -30,6 +33,12 @@ std::span<const TrackInfo> TrackTable() {
 
 const TrackInfo& TrackFor(int number) {
     return kTracks[static_cast<size_t>(ChosenTrack(number) - 1)];
+}
+
+const TrackInfo& CurrentTrack(engine::Engine& engine) {
+    const engine::Settings* settings = StoreOf(engine);
+    const int32_t track = settings != nullptr ? settings->GetInt(keys::currentTrack) : 0;
+    return TrackFor(track >= 1 && track <= keys::TrackCount ? track : 1);
 }
 
 } // namespace scenes

@@ -11,6 +11,10 @@
 #include <span>
 #include <string_view>
 
+namespace engine {
+class Engine;
+}
+
 namespace scenes {
 
 struct TrackInfo {
@@ -26,5 +30,7 @@ struct TrackInfo {
 std::span<const TrackInfo> TrackTable();
 // The track of a "currentTrack" value; track 1 for a value outside the table.
 const TrackInfo& TrackFor(int number);
+// The track of the stored "currentTrack", track 1 when none is chosen yet.
+const TrackInfo& CurrentTrack(engine::Engine& engine);
 
 } // namespace scenes

@@ -210,6 +210,7 @@ void CameraAndSky(engine::Scene& scene, SceneObject& car, const art::Palette& pa
     clouds.AddComponent<TextureScroll>();
     auto& music = eye.AddComponent<engine::AudioSource>();
     music.clip = sounds.music;
+    music.output = engine::MixerGroup::Music;
     music.loop = true;
     music.volume = 0.3f;
     music.playOnAwake = true;

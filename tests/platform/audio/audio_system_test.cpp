@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -103,6 +105,110 @@ TEST_P(AudioSystemTest, AVoiceGoesWithItsObjectAndTheOthersKeepTheirs) {
     h.Frames(1);
     EXPECT_TRUE(audio->StateOf(quiet).sounding);
     EXPECT_EQ(audio->voiceCount(), 3);
+}
+
+// The mixer's groups: a source is heard at its volume times its group's, and the other group
+// is left as it is; a group's volume stays between 0 and 1.
+TEST_P(AudioSystemTest, EachGroupOfTheMixerHasItsOwnVolume) {
+    if (GetParam() && !opened) {
+        GTEST_SKIP() << "no OpenAL device, not even the null one";
+    }
+    auto& music = h.engine.activeScene().CreateObject("Tune").AddComponent<AudioSource>();
+    music.clip = Clip(0.5f);
+    music.output = engine::MixerGroup::Music;
+    for (AudioSource* s : {source, &music}) {
+        s->loop = true;
+        s->volume = 0.8f;
+        s->Play();
+    }
+    audio->SetGroupVolume(engine::MixerGroup::Effects, 0.25f);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(audio->StateOf(*source).gain, 0.2f);
+    EXPECT_FLOAT_EQ(audio->StateOf(music).gain, 0.8f);
+    audio->SetGroupVolume(engine::MixerGroup::Music, 3);
+    audio->SetGroupVolume(engine::MixerGroup::Effects, -1);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(audio->StateOf(music).gain, 0.8f);
+    EXPECT_EQ(audio->StateOf(*source).gain, 0);
+}
+
+// Samples that come after the clip, from a recipe run only when the test delivers them.
+std::shared_ptr<engine::AudioClip> LateClip(float seconds) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "Music";
+    const auto frames = static_cast<size_t>(seconds * engine::AudioClip::kSampleRate);
+    clip->late = std::make_shared<engine::LateSamples>(
+        frames, 1, [frames] { return std::vector<int16_t>(frames, 1000); });
+    return clip;
+}
+
+TEST_P(AudioSystemTest, ALateClipKeepsTimeUntilItsSamplesComeThenIsHeardFromThere) {
+    if (GetParam() && !opened) {
+        GTEST_SKIP() << "no OpenAL device, not even the null one";
+    }
+    const auto clip = LateClip(2);
+    source->clip = clip;
+    source->Play();
+    h.RunRealSeconds(0.5);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(audio->StateOf(*source).sounding && GetParam()) << "nothing to hear yet";
+    EXPECT_NEAR(audio->StateOf(*source).position, 0.5f, 0.02f);
+    ASSERT_TRUE(clip->late->Deliver(clip->late->Make()));
+    h.Frames(1);
+    const AudioSystem::VoiceState state = audio->StateOf(*source);
+    EXPECT_TRUE(state.sounding);
+    EXPECT_NEAR(state.position, 0.52f, 0.05f) << "heard from where the silent clock got to";
+}
+
+// The device opens on another thread while the game runs on.
+class LateDeviceTest : public ::testing::Test {
+protected:
+    LateDeviceTest() { h.engine.AddSystem(audio); }
+    ~LateDeviceTest() override { h.engine.RemoveSystem(audio); }
+    AudioSource& Playing(std::shared_ptr<engine::AudioClip> clip, bool loop) {
+        auto& source = h.engine.activeScene().CreateObject("Sound").AddComponent<AudioSource>();
+        source.clip = std::move(clip);
+        source.loop = loop;
+        source.Play();
+        return source;
+    }
+
+    testing_support::HeadlessEngine h;
+    std::promise<std::unique_ptr<engine::AudioDevice>> opening;
+    AudioSystem audio{h.engine, opening.get_future()};
+};
+
+// The music started before the device is there keeps its place, and is heard from that place.
+TEST_F(LateDeviceTest, SourcesKeepTimeUntilTheDeviceOpensThenAreHeardFromThere) {
+    std::string error;
+    auto device = engine::AudioDevice::Open(error);
+    if (device == nullptr) {
+        GTEST_SKIP() << "no OpenAL device, not even the null one";
+    }
+    AudioSource& music = Playing(Clip(2), true);
+    h.RunRealSeconds(0.5);
+    EXPECT_FALSE(audio.audible());
+    EXPECT_TRUE(audio.StateOf(music).sounding) << "keeping time";
+    opening.set_value(std::move(device));
+    h.Frames(1);
+    EXPECT_TRUE(audio.audible());
+    const AudioSystem::VoiceState state = audio.StateOf(music);
+    EXPECT_TRUE(state.sounding);
+    EXPECT_TRUE(state.looping);
+    EXPECT_NEAR(state.position, 0.52f, 0.05f);
+}
+
+// Nor do the samples of this clip ever come: it still ends when it would have.
+TEST_F(LateDeviceTest, NoDeviceAtAllLeavesTheGameSilentAndOnTime) {
+    AudioSource& coin = Playing(LateClip(0.5f), false);
+    h.Frames(10);
+    opening.set_value(nullptr);
+    h.Frames(19);
+    EXPECT_TRUE(coin.isPlaying());
+    h.Frames(2);
+    EXPECT_FALSE(coin.isPlaying());
+    EXPECT_FALSE(audio.audible());
+    EXPECT_EQ(coin.clip->Ready(), nullptr) << "no samples were made";
 }
 
 INSTANTIATE_TEST_SUITE_P(NullDeviceAndSilent, AudioSystemTest, ::testing::Bool());

@@ -82,6 +82,55 @@ TEST_F(BodyTest, WritingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     EXPECT_EQ(body.position(), (Vec2{-5, 0}));
 }
 
+// Asleep, static or without a body of its own, deep under parents or not: whatever game code
+// moves, the physics has it there by the next step.
+TEST_F(BodyTest, AnyObjectMovedByGameCodeIsFollowedAtTheNextStep) {
+    struct Case {
+        const char* what;
+        BodyType type;
+        bool ownBody; // a collider alone, on a static body of its own
+        int depth;    // parents above the collider's object
+        bool throughScale;
+    };
+    const Case cases[] = {
+        {"asleep on the ground", BodyType::Dynamic, false, 0, false},
+        {"a static body under a parent", BodyType::Static, false, 1, false},
+        {"a collider of its own under a parent", BodyType::Static, true, 2, false},
+        {"a collider of its own, the parent scaled", BodyType::Static, true, 1, true},
+        {"deeper than watched", BodyType::Static, true, 8, false},
+    };
+    Ground(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& top = Spawn([](SceneObject&) {}, {0, 0.5f});
+        SceneObject* leaf = &top;
+        for (int i = 0; i < c.depth; ++i) {
+            leaf = &leaf->AddChild("Link");
+        }
+        if (!c.ownBody) {
+            auto& body = leaf->AddComponent<Rigidbody2D>();
+            body.bodyType = c.type;
+        }
+        leaf->AddComponent<engine::BoxCollider2D>().size = {1, 1};
+        Steps(100);
+        ASSERT_TRUE(c.ownBody || c.type != BodyType::Dynamic || !BodyOf(*leaf).isAwake());
+        if (c.throughScale) {
+            top.localScale = {3, 3};
+            leaf->localPosition = {10, 0, 0};
+        } else {
+            top.localPosition = {40, 20.5f, 0};
+        }
+        const Vec2 expected = leaf->Position().xy();
+        Steps(1);
+        const engine::RaycastHit2D hit = physics.Raycast(expected + Vec2{0, 5}, {0, -1}, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit.collider->gameObject(), leaf);
+        EXPECT_NEAR(hit.point.x, expected.x, 1e-4f);
+        h.engine.Destroy(top);
+        h.Frames(1);
+    }
+}
+
 TEST_F(BodyTest, PoseBetweenTheLastTwoStepsForDrawing) {
     physics.SetGravity({0, 0});
     SceneObject& box = Box({0, 0}, {1, 1});

@@ -6,6 +6,7 @@
 #include "platform/render/particle_styles.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/quad_renderer.h"
+#include "platform/render/quality.h"
 #include "platform/render/sprite_renderer.h"
 
 #include <algorithm>
@@ -16,10 +17,24 @@ namespace {
 
 constexpr int kParticleSegments = 8;
 constexpr int kCacheSweepFrames = 600;
+// Of each frame after the first, spent on shapes ahead of their drawing.
+constexpr double kGeometryAheadSeconds = 0.002;
 
 Affine2 LocalToScreen(const View& view, const DrawPose& pose, bool flipX) {
     const Vec2 scale{flipX ? -pose.scale.x : pose.scale.x, pose.scale.y};
     return view.WorldToScreen(pose.z) * Affine2::Trs(pose.position, pose.rotation, scale);
+}
+
+bool HasAnythingToDraw(const Drawable& d) {
+    switch (d.kind()) {
+    case DrawKind::Sprite:
+        return static_cast<const SpriteRenderer&>(d).sprite != nullptr;
+    case DrawKind::Quad:
+        return static_cast<const QuadRenderer&>(d).material != nullptr;
+    case DrawKind::Particles:
+        return static_cast<const ParticleSystem&>(d).particleCount() > 0;
+    }
+    return false;
 }
 
 } // namespace
@@ -40,34 +55,38 @@ void Renderer::OnDraw(float alpha) {
         return;
     }
     camera->aspect = static_cast<float>(width) / static_cast<float>(height);
+    if (quality_ != QualitySettings::Generation()) {
+        quality_ = QualitySettings::Generation();
+        pictures_.Clear(); // painted with the edges of the old level
+    }
+    painter_.SetSmoothEdges(QualitySettings::SmoothEdges());
     const DrawPose eye = PoseForDrawing(camera->gameObject(), alpha);
     const Vec2 shake = ShakeOffset();
     view_ = View::Of(*camera, {eye.position.x + shake.x, eye.position.y + shake.y, eye.z},
                      static_cast<float>(width), static_cast<float>(height));
     painter_.SetScreen({view_.width, view_.height});
-    items_.clear();
-    engine_.FindAny([this](SceneObject& object) {
-        Collect(object);
-        return false;
-    });
+    Collect();
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const Item& item : items_) {
-        switch (item.kind) {
-        case Kind::Sprite:
-            DrawSprite(static_cast<SpriteRenderer&>(*item.component), alpha);
+        switch (item.drawable->kind()) {
+        case DrawKind::Sprite:
+            DrawSprite(static_cast<SpriteRenderer&>(*item.drawable), alpha);
             break;
-        case Kind::Quad:
-            DrawQuad(static_cast<QuadRenderer&>(*item.component), alpha);
+        case DrawKind::Quad:
+            DrawQuad(static_cast<QuadRenderer&>(*item.drawable), alpha);
             break;
-        case Kind::Particles:
-            DrawParticles(static_cast<ParticleSystem&>(*item.component), alpha);
+        case DrawKind::Particles:
+            DrawParticles(static_cast<ParticleSystem&>(*item.drawable), alpha);
             break;
         }
     }
     FlushShapes();
     pictures_.EndFrame();
+    if (++drawnFrames_ > 1) {
+        geometry_.MakeAhead(kGeometryAheadSeconds);
+    }
     if (engine_.time().frameCount % kCacheSweepFrames == 0) {
         geometry_.DropUnused();
         textures_.DropUnused();
@@ -75,23 +94,15 @@ void Renderer::OnDraw(float alpha) {
     }
 }
 
-void Renderer::Collect(SceneObject& object) {
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    for (int i = 0; i < object.ComponentCount(); ++i) {
-        Component& c = object.ComponentAt(i);
-        if (!c.enabled()) {
-            continue;
+void Renderer::Collect() {
+    items_.clear();
+    for (Drawable* d : Drawable::Live()) {
+        if (&d->engine() != &engine_) {
+            continue; // a test may run two engines side by side
         }
         const int sequence = static_cast<int>(items_.size());
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&c); sprite && sprite->sprite) {
-            items_.push_back({sprite->sortingOrder, sequence, Kind::Sprite, sprite});
-        } else if (auto* quad = dynamic_cast<QuadRenderer*>(&c); quad && quad->material) {
-            items_.push_back({quad->sortingOrder, sequence, Kind::Quad, quad});
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(&c);
-                   particles && particles->particleCount() > 0) {
-            items_.push_back({particles->sortingOrder, sequence, Kind::Particles, particles});
+        if (HasAnythingToDraw(*d) && QualitySettings::Draws(d->minimumQuality)) {
+            items_.push_back({d->sortingOrder, sequence, d});
         }
     }
 }
@@ -143,8 +154,8 @@ void Renderer::PaintSprite(GeometryBatch& batch, const SpriteRenderer& renderer,
                            const Affine2& toScreen) {
     const auto& shapes = renderer.sprite->shapes;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        painter_.Paint(batch, shapes[i], geometry_.Shape(renderer.sprite, i), toScreen,
-                       renderer.color);
+        painter_.Paint(batch, shapes[i], geometry_.Shape(renderer.sprite, i, toScreen.Upright()),
+                       toScreen, renderer.color);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Draws the world through the main camera: every enabled sprite renderer, textured quad and
-// particle system of the active objects, by sorting order and then scene order, physics
-// bodies between their last two steps. The UI is drawn after it, by its own system.
+// particle system of the active objects (the live list of drawables, no walk of the scenes),
+// by sorting order and then scene order, physics bodies between their last two steps. The UI
+// is drawn after it, by its own system.
 
 #include "platform/core/system.h"
 #include "platform/render/sdl/geometry_batch.h"
@@ -19,11 +20,10 @@
 
 namespace engine {
 
-class Component;
+class Drawable;
 class Engine;
 class ParticleSystem;
 class QuadRenderer;
-class SceneObject;
 class SpriteRenderer;
 
 class Renderer : public System {
@@ -41,15 +41,13 @@ public:
     int triangles() const { return triangles_; }
 
 private:
-    enum class Kind { Sprite, Quad, Particles };
     struct Item {
         int order;
         int sequence;
-        Kind kind;
-        Component* component;
+        Drawable* drawable;
     };
 
-    void Collect(SceneObject& object);
+    void Collect();
     struct ScreenRect {
         Vec2 min, max;
     };
@@ -77,6 +75,8 @@ private:
     std::vector<Item> items_;
     int drawn_ = 0;
     int triangles_ = 0;
+    int quality_ = 0; // the quality level's generation the pictures were painted at
+    long drawnFrames_ = 0;
 };
 
 } // namespace engine

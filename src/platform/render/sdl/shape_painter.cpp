@@ -11,6 +11,21 @@ constexpr float kSpokeWidth = 0.1f;  // of the radius
 constexpr float kSpokeInner = 0.18f; // hub, of the radius
 constexpr float kSpokeOuter = 0.82f;
 constexpr int kCornerSegments = 6;
+constexpr float kFringePixels = 1;
+constexpr float kLongestMitre = 2; // of the fringe, at sharp corners
+
+Vec2 Normalized(Vec2 v) {
+    const float length = v.Length();
+    return length > 0 ? v * (1 / length) : Vec2{};
+}
+
+float SignedArea(const std::vector<Vec2>& points) {
+    float area = 0;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        area += points[j].x * points[i].y - points[i].x * points[j].y;
+    }
+    return area;
+}
 
 void Transform(const std::vector<Vec2>& local, const Affine2& m, std::vector<Vec2>& out) {
     out.clear();
@@ -52,9 +67,55 @@ void ShapePainter::Paint(GeometryBatch& batch, const SpriteShape& shape,
         PaintCircle(batch, shape, toScreen, fill, outline);
         return;
     }
+    const float outlineWidth = shape.outlineWidth * toScreen.MeanScale();
     if (outline.a > 0) {
-        batch.AddOutline(scratch_.data(), static_cast<int>(scratch_.size()),
-                         shape.outlineWidth * toScreen.MeanScale(), outline);
+        batch.AddOutline(scratch_.data(), static_cast<int>(scratch_.size()), outlineWidth, outline);
+    }
+    SmoothBorder(batch, fill, outline, outlineWidth);
+}
+
+void ShapePainter::SmoothBorder(GeometryBatch& batch, Color fill, Color outline,
+                                float outlineWidth) {
+    if (!smooth_ || scratch_.size() < 3) {
+        return;
+    }
+    if (outline.a > 0) {
+        Fringe(batch, outlineWidth * 0.5f, outline);
+    } else if (fill.a > 0) {
+        Fringe(batch, 0, fill);
+    }
+}
+
+void ShapePainter::Fringe(GeometryBatch& batch, float offset, Color color) {
+    const size_t n = scratch_.size();
+    const float outward = SignedArea(scratch_) > 0 ? 1.0f : -1.0f;
+    normals_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 d = scratch_[(i + 1) % n] - scratch_[i];
+        normals_[i] = Normalized(Vec2{d.y, -d.x} * outward);
+    }
+    const Color clear{color.r, color.g, color.b, 0};
+    const int first = batch.VertexCount();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 before = normals_[(i + n - 1) % n];
+        const Vec2 after = normals_[i];
+        const Vec2 mitre = Normalized(before + after);
+        const float along = std::max(mitre.x * after.x + mitre.y * after.y, 1 / kLongestMitre);
+        const Vec2 p = scratch_[i] + mitre * (offset / along);
+        batch.AddVertex(p, color);
+        batch.AddVertex(p + mitre * (kFringePixels / along), clear);
+    }
+    const Vec2 margin{kFringePixels + offset, kFringePixels + offset};
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const Vec2 a = scratch_[i], b = scratch_[j];
+        if (std::max(a.x, b.x) < -margin.x || std::min(a.x, b.x) > screen_.x + margin.x ||
+            std::max(a.y, b.y) < -margin.y || std::min(a.y, b.y) > screen_.y + margin.y) {
+            continue;
+        }
+        const int ai = first + static_cast<int>(2 * i), bi = first + static_cast<int>(2 * j);
+        batch.AddTriangle(ai, bi, bi + 1);
+        batch.AddTriangle(ai, bi + 1, ai + 1);
     }
 }
 
@@ -139,6 +200,7 @@ void ShapePainter::PaintCircle(GeometryBatch& batch, const SpriteShape& shape,
     if (outline.a > 0) {
         batch.AddOutline(scratch_.data(), segments, shape.outlineWidth * scale, outline);
     }
+    SmoothBorder(batch, fill, outline, shape.outlineWidth * scale);
     if (shape.spokes > 0) {
         PaintSpokes(batch, shape, toScreen,
                     outline.a > 0 ? outline : Tinted(fill, {90, 90, 90, 255}));
@@ -181,6 +243,7 @@ void ShapePainter::PaintRoundedRect(GeometryBatch& batch, Vec2 min, Vec2 max, fl
     if (outline.a > 0) {
         batch.AddOutline(scratch_.data(), count, outlineWidth, outline);
     }
+    SmoothBorder(batch, fill, outline, outlineWidth);
 }
 
 } // namespace engine

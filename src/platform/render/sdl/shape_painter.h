@@ -24,6 +24,8 @@ public:
     static int CircleSegments(float radiusPixels);
     // Pixels outside it are not drawn, so what lies wholly outside can be left out.
     void SetScreen(Vec2 size) { screen_ = size; }
+    // Smooth edges: every border fades to clear over a pixel outside the shape.
+    void SetSmoothEdges(bool smooth) { smooth_ = smooth; }
 
 private:
     void PaintPolygon(GeometryBatch& batch, const SpriteShape& shape, const ShapeGeometry& geometry,
@@ -34,10 +36,16 @@ private:
                      Color fill, Color outline);
     void PaintSpokes(GeometryBatch& batch, const SpriteShape& shape, const Affine2& toScreen,
                      Color color);
+    // The smooth border of the closed outline in scratch_: a band from `offset` pixels outside
+    // it, in `color`, to a pixel further out, clear. Outlines fade from their outer side.
+    void Fringe(GeometryBatch& batch, float offset, Color color);
+    void SmoothBorder(GeometryBatch& batch, Color fill, Color outline, float outlineWidth);
 
     std::vector<Vec2> scratch_;
     RectMerger rects_;
+    std::vector<Vec2> normals_;
     Vec2 screen_{1e30f, 1e30f};
+    bool smooth_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/render/sdl/triangulate.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -49,20 +50,57 @@ SpriteGeometryCache::EntryFor(const std::shared_ptr<const Sprite>& sprite) {
         it->second.shapes.size() == sprite->shapes.size()) {
         return it->second;
     }
-    Entry entry{sprite, {}, BoundsOf(*sprite)};
-    for (const SpriteShape& shape : sprite->shapes) {
-        entry.shapes.emplace_back();
-        if (shape.kind == ShapeKind::Polygon) {
-            Triangulate(shape.points, entry.shapes.back().triangles);
-            SplitIntoColumns(shape.points, entry.shapes.back().columns);
-        }
-    }
+    const size_t count = sprite->shapes.size();
+    Entry entry{sprite, std::vector<ShapeGeometry>(count), std::vector<Made>(count),
+                BoundsOf(*sprite)};
+    ahead_.push_back(sprite);
     return entries_.insert_or_assign(sprite.get(), std::move(entry)).first->second;
 }
 
+void SpriteGeometryCache::Make(const SpriteShape& shape, ShapeGeometry& geometry, Made& made,
+                               bool columns, bool triangles) {
+    if (shape.kind != ShapeKind::Polygon) {
+        return;
+    }
+    if (columns && !made.columns) {
+        SplitIntoColumns(shape.points, geometry.columns);
+        made.columns = true;
+    }
+    if (triangles && !made.triangles) {
+        Triangulate(shape.points, geometry.triangles);
+        made.triangles = true;
+    }
+}
+
+void SpriteGeometryCache::MakeAhead(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (aheadNext_ < ahead_.size() && std::chrono::steady_clock::now() < end) {
+        const std::shared_ptr<const Sprite> sprite = ahead_[aheadNext_].lock();
+        const auto it = sprite ? entries_.find(sprite.get()) : entries_.end();
+        if (it == entries_.end() || !SameOwner(it->second.owner, sprite) ||
+            it->second.madeAhead == sprite->shapes.size()) {
+            ++aheadNext_;
+            continue;
+        }
+        Entry& entry = it->second;
+        const size_t i = entry.madeAhead++;
+        Make(sprite->shapes[i], entry.shapes[i], entry.made[i], true, true);
+    }
+    if (aheadNext_ == ahead_.size()) {
+        ahead_.clear();
+        aheadNext_ = 0;
+    }
+}
+
 const ShapeGeometry& SpriteGeometryCache::Shape(const std::shared_ptr<const Sprite>& sprite,
-                                                size_t index) {
-    return EntryFor(sprite).shapes[index];
+                                                size_t index, bool upright) {
+    Entry& entry = EntryFor(sprite);
+    ShapeGeometry& geometry = entry.shapes[index];
+    Make(sprite->shapes[index], geometry, entry.made[index], upright, !upright);
+    if (upright && geometry.columns.empty()) {
+        Make(sprite->shapes[index], geometry, entry.made[index], false, true);
+    }
+    return geometry;
 }
 
 const SpriteBounds& SpriteGeometryCache::Bounds(const std::shared_ptr<const Sprite>& sprite) {

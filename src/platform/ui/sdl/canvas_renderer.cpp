@@ -1,6 +1,7 @@
 #include "platform/ui/sdl/canvas_renderer.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/render/quality.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -40,6 +41,11 @@ void CanvasRenderer::DropTextures() {
 }
 
 void CanvasRenderer::OnDraw(float) {
+    if (quality_ != QualitySettings::Generation()) {
+        quality_ = QualitySettings::Generation();
+        pictures_.Clear(); // painted with the edges of the old level
+    }
+    painter_.SetSmoothEdges(QualitySettings::SmoothEdges());
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdl_, &width, &height);
     ui_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
@@ -103,7 +109,8 @@ void CanvasRenderer::PaintImage(GeometryBatch& batch, const UiElement& e, const 
         const Affine2 toScreen{size.x, 0, 0, -size.y, centre.x, centre.y};
         const auto& shapes = image.sprite->shapes;
         for (size_t i = 0; i < shapes.size(); ++i) {
-            painter_.Paint(batch, shapes[i], geometry_.Shape(image.sprite, i), toScreen, color);
+            painter_.Paint(batch, shapes[i], geometry_.Shape(image.sprite, i, toScreen.Upright()),
+                           toScreen, color);
         }
         return;
     }
@@ -183,7 +190,7 @@ void CanvasRenderer::DrawText(const UiElement& e, const Text& text) {
         x = r.max.x - size.x;
     }
     const Vec2 topLeft{std::round(x), std::round(r.Centre().y - size.y * 0.5f)};
-    if (text.shadowColor.a > 0) {
+    if (text.shadowColor.a > 0 && QualitySettings::TextShadows()) {
         const float d = std::max(1.0f, std::round(static_cast<float>(pixels) * kShadowOffset));
         fonts_.Draw(text.text, pixels, text.bold, topLeft + Vec2{d, d}, text.shadowColor);
     }

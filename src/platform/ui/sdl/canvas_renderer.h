@@ -51,6 +51,7 @@ private:
     PictureCache pictures_;
     FontCache fonts_;
     std::vector<Vec2> fill_;
+    int quality_ = 0; // the quality level's generation the pictures were painted at
 };
 
 } // namespace engine

@@ -1,0 +1,157 @@
+#include "scenes/home/settings_panel.h"
+
+#include "menus/menu_tools.h"
+#include "menus/settings_menu.h"
+#include "scenes/home/home_ui.h"
+#include "state/scene_names.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+
+#include <array>
+
+namespace scenes::home {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr float kLabelX = 60;
+constexpr float kControlX = 300;
+constexpr float kRow = 104;
+constexpr float kFirstRow = -120;
+constexpr float kChoiceStep = 182;
+constexpr engine::Color kTrack{255, 255, 255, 50};
+
+struct Choice {
+    const char* caption;
+    int value;
+};
+constexpr std::array<Choice, 3> kResolutions{{{"500", 0}, {"720P", 1}, {"1080P", 2}}};
+constexpr std::array<Choice, 3> kQualities{{{"Low", 0}, {"Medium", 3}, {"High", 5}}};
+
+float RowY(int row) {
+    return kFirstRow - kRow * static_cast<float>(row);
+}
+
+void RowLabel(SceneObject& panel, const char* text, int row) {
+    auto& label = ui::Label(ui::Place(panel, std::string(text) + " Label", ui::kTopLeft,
+                                      {kLabelX, RowY(row)}, {230, 84}),
+                            text, 32);
+    label.alignment = engine::TextAlign::Left;
+}
+
+engine::Slider& VolumeSlider(SceneObject& panel, const char* name, int row) {
+    SceneObject& bar = ui::Place(panel, name, ui::kTopLeft, {kControlX, RowY(row) - 22}, {560, 40});
+    ui::Panel(bar, kTrack, 20);
+    auto& slider = bar.AddComponent<engine::Slider>();
+    SceneObject& fill = ui::Fill(bar, "Fill");
+    ui::Panel(fill, art::hud::kGas, 20).raycastTarget = false;
+    SceneObject& handle = ui::Fill(bar, "Handle");
+    SceneObject& knob = ui::Place(handle, "Knob", {0.5f, 0.5f}, {}, {64, 64});
+    ui::Panel(knob, art::hud::kText, 32).raycastTarget = false;
+    slider.fillRect = fill;
+    slider.handleRect = handle;
+    return slider;
+}
+
+engine::Toggle& Switch(SceneObject& panel, const char* caption, Vec2 at) {
+    SceneObject& row = ui::Place(panel, caption, ui::kTopLeft, at, {400, 88});
+    ui::Panel(row, kCardColor, 20).outlineColor = art::hud::kPanelEdge;
+    auto& toggle = row.AddComponent<engine::Toggle>();
+    SceneObject& box = ui::Place(row, "Box", ui::kLeft, {16, 0}, {60, 60});
+    ui::Panel(box, kTrack, 12).raycastTarget = false;
+    SceneObject& mark = ui::Place(box, "Check", ui::kCentre, {}, {40, 40});
+    ui::Panel(mark, art::hud::kGas, 8).raycastTarget = false;
+    toggle.graphic = mark;
+    auto& label = ui::Label(ui::Place(row, "Text", ui::kLeft, {96, 0}, {290, 60}), caption, 30);
+    label.alignment = engine::TextAlign::Left;
+    return toggle;
+}
+
+// Buttons for the choices of one row, and the label of what is chosen now.
+template <size_t N>
+engine::Text& Choices(SceneObject& panel, SettingsMenu& menu, const std::array<Choice, N>& choices,
+                      int row, void (SettingsMenu::*set)(int)) {
+    const engine::Ref<SettingsMenu> target(menu);
+    for (size_t i = 0; i < N; ++i) {
+        const Choice& c = choices[i];
+        auto& button = CaptionButton(panel, c.caption, ui::kTopLeft,
+                                     {kControlX + kChoiceStep * static_cast<float>(i), RowY(row)},
+                                     {kChoiceStep - 16, 84}, art::hud::kJump);
+        button.onClick.AddListener([target, set, value = c.value] {
+            if (target) {
+                (target.get()->*set)(value);
+            }
+        });
+    }
+    auto& current = ui::Label(ui::Place(panel, "Chosen", ui::kTopLeft,
+                                        {kControlX + kChoiceStep * N + 10, RowY(row)}, {180, 84}),
+                              "", 30);
+    current.color = art::hud::kGold;
+    return current;
+}
+
+} // namespace
+
+SettingsMenu& BuildSettingsPanel(SceneObject& panel, std::function<void()> close) {
+    auto& menu = panel.AddComponent<SettingsMenu>();
+    const engine::Ref<SettingsMenu> self(menu);
+    Title(panel, "Settings", ui::kTop, {0, -24}, 600);
+    RowLabel(panel, "Sound", 0);
+    menu.engineVolume = VolumeSlider(panel, "Sound", 0);
+    menu.engineVolume->onValueChanged.AddListener([self](float) {
+        if (self) {
+            self->SetEngineVolume();
+        }
+    });
+    RowLabel(panel, "Music", 1);
+    menu.musicVolume = VolumeSlider(panel, "Music", 1);
+    menu.musicVolume->onValueChanged.AddListener([self](float) {
+        if (self) {
+            self->SetMusicVolume();
+        }
+    });
+    menu.showDistance = Switch(panel, "Show Distance", {kLabelX, RowY(2) + 12});
+    menu.showDistance->onValueChanged.AddListener([self](bool) {
+        if (self) {
+            self->SetShowDistance();
+        }
+    });
+    menu.coinAudio = Switch(panel, "Coin Sound", {kLabelX + 440, RowY(2) + 12});
+    menu.coinAudio->onValueChanged.AddListener([self](bool) {
+        if (self) {
+            self->SetCoinAudio();
+        }
+    });
+    RowLabel(panel, "Resolution", 3);
+    menu.currentResolution = Choices(panel, menu, kResolutions, 3, &SettingsMenu::SetResolution);
+    RowLabel(panel, "Quality", 4);
+    menu.currentQuality = Choices(panel, menu, kQualities, 4, &SettingsMenu::SetQualityLevel);
+    CaptionButton(panel, "Close", ui::kTopRight, {-24, -24}, {180, 84}, art::hud::kBrake)
+        .onClick.AddListener(std::move(close));
+    return menu;
+}
+
+void BuildSettingsScene(engine::Scene& scene) {
+    MenuBackdrop(scene);
+    engine::FocusNavigator* navigator = nullptr;
+    SceneObject& canvas = MenuCanvas(scene, navigator);
+    SceneObject& panel =
+        ui::Place(canvas, "Settings Panel", ui::kCentre, {}, {kSettingsWidth, kSettingsHeight});
+    ui::Panel(panel, {28, 34, 46, 235}, 28).outlineColor = art::hud::kPanelEdge;
+    auto& tools = canvas.AddComponent<MenuTools>();
+    const engine::Ref<MenuTools> self(tools);
+    auto back = [self] {
+        if (self) {
+            self->LoadLevel(scene_names::MainPage);
+        }
+    };
+    BuildSettingsPanel(panel, back);
+    navigator->onBack.AddListener(back);
+}
+
+} // namespace scenes::home
