@@ -1,4 +1,9 @@
-# Every dependency comes from a Debian package that scripts/packages.txt lists.
+# Every dependency comes from a Debian package that scripts/packages.txt lists; the browser
+# build compiles Debian's sources of them instead.
+if(EMSCRIPTEN)
+  include(WebDependencies)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)

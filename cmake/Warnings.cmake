@@ -6,4 +6,8 @@ function(velmora_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
   endif()
+  if(EMSCRIPTEN)
+    # Its libc++ 13 has coroutines only in std::experimental, which clang 14 calls deprecated.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()

@@ -24,6 +24,9 @@
 #include "platform/settings/settings.h"
 #include "platform/time/clock.h"
 #include "platform/time/frame_pacer.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/browser_loop.h"
+#endif
 
 #include <atomic>
 #include <csignal>
@@ -77,6 +80,13 @@ bool OpensOnARace(const std::string& scene) {
 // Windowed frames are paced to the display, or to the player's frame cap, read again whenever
 // the store changes; headless frames run back to back on the simulated clock.
 void RunLoop(engine::Engine& engine, const engine::Settings& settings, engine::Window* window) {
+#if defined(__EMSCRIPTEN__)
+    // The browser paces the frames, and this never returns.
+    engine::RunBrowserLoop([&engine, clock = engine::RealClock()]() mutable {
+        engine.Frame(clock.Tick());
+        return !engine.quitRequested;
+    });
+#endif
     engine::SimulatedClock simulated;
     engine::RealClock real;
     engine::Clock& clock = window == nullptr ? static_cast<engine::Clock&>(simulated) : real;

@@ -16,6 +16,29 @@
 
 namespace app {
 namespace {
+
+std::unique_ptr<engine::AudioDevice> OpenSound() {
+    std::string error;
+    auto device = engine::AudioDevice::Open(error);
+    if (device == nullptr) {
+        engine::Log::Info("No sound: " + error + "; the game runs silent.");
+    }
+    return device;
+}
+
+// Opened on a thread of its own; the browser build has one thread, so there it opens at once.
+std::future<std::unique_ptr<engine::AudioDevice>> OpenSoundSoon() {
+#if defined(__EMSCRIPTEN__)
+    std::promise<std::unique_ptr<engine::AudioDevice>> opened;
+    opened.set_value(OpenSound());
+    return opened.get_future();
+#else
+    return std::async(std::launch::async, OpenSound);
+#endif
+}
+
+} // namespace
+namespace {
 constexpr const char* kSoundCacheName = "sounds.cache";
 }
 
@@ -67,15 +90,7 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
     renderer_ = std::make_unique<engine::Renderer>(engine_, sdl);
     canvas_ = std::make_unique<engine::CanvasRenderer>(ui_, sdl);
     presenter_ = std::make_unique<engine::Presenter>(*window_, capture_);
-    audio_ = std::make_unique<engine::AudioSystem>(
-        engine_, std::async(std::launch::async, [] {
-            std::string error;
-            auto device = engine::AudioDevice::Open(error);
-            if (device == nullptr) {
-                engine::Log::Info("No sound: " + error + "; the game runs silent.");
-            }
-            return device;
-        }));
+    audio_ = std::make_unique<engine::AudioSystem>(engine_, OpenSoundSoon());
     engine::SetVibrationHandler([this] {
         pump_->controllers().Rumble();
         renderer_->Shake();

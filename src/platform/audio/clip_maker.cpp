@@ -9,7 +9,13 @@ namespace engine {
 
 ClipMaker::ClipMaker(std::vector<std::shared_ptr<const AudioClip>> clips,
                      std::filesystem::path cacheFile)
-    : clips_(std::move(clips)), cacheFile_(std::move(cacheFile)), thread_([this] { Run(); }) {}
+    : clips_(std::move(clips)), cacheFile_(std::move(cacheFile)) {
+#if defined(__EMSCRIPTEN__)
+    Run(); // the browser build has one thread: the clips are made here
+#else
+    thread_ = std::thread([this] { Run(); });
+#endif
+}
 
 ClipMaker::~ClipMaker() {
     stop_ = true;

@@ -1,5 +1,9 @@
 #include "platform/automation/script.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/libcxx13.h"
+#endif
+
 #include <charconv>
 #include <cmath>
 

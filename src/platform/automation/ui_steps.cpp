@@ -1,6 +1,7 @@
 #include "platform/automation/ui_steps.h"
 
 #include "platform/automation/script_runner.h"
+#include "platform/automation/standard_steps.h"
 #include "platform/core/engine.h"
 #include "platform/device/screen_capture.h"
 #include "platform/ui/ui_system.h"
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 namespace engine {
 namespace {
@@ -174,6 +176,25 @@ void DefineDragStep(ScriptRunner& runner, UiSystem& ui) {
                            }});
 }
 
+// Where a finger would press the control: what a test outside the game (a browser's touch)
+// needs to aim at.
+void DefineLocateStep(ScriptRunner& runner, UiSystem& ui) {
+    runner.Define("locate", {NeedsName, [&runner, &ui](const ScriptStep& s) {
+                                 const std::string name = Joined(s.words);
+                                 ui.Invalidate();
+                                 Vec2 at;
+                                 runner.out() << name << ".screen = ";
+                                 if (ui.CentreOf(name, at)) {
+                                     runner.out()
+                                         << FormatNumber(at.x) << " " << FormatNumber(at.y);
+                                 } else {
+                                     runner.out() << "none";
+                                 }
+                                 runner.out() << "\n";
+                                 return StepOutcome::Done();
+                             }});
+}
+
 void DefineScreenshotStep(ScriptRunner& runner, ScreenCapture* capture) {
     runner.Define("screenshot", {NeedsName, [capture](const ScriptStep& s) {
                                      if (capture == nullptr) {
@@ -196,6 +217,7 @@ void DefineScreenshotStep(ScriptRunner& runner, ScreenCapture* capture) {
 
 void DefineUiSteps(ScriptRunner& runner, UiSystem& ui, ScreenCapture* capture) {
     DefinePointerSteps(runner, ui);
+    DefineLocateStep(runner, ui);
     DefineDragStep(runner, ui);
     DefineScreenshotStep(runner, capture);
 }

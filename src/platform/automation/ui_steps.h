@@ -7,6 +7,8 @@
 //   drag NAME DX DY [SECONDS]
 //                      down at the centre of the UI object NAME, moved by DX, DY canvas units
 //                      (y up) over SECONDS of real time (default 0.2) a step every frame, up
+//   locate NAME        prints "NAME.screen = X Y", the control's centre in screen pixels, or
+//                      "NAME.screen = none" when no active object has that name
 //   screenshot FILE    saves the next drawn frame as PNG (needs a window)
 // NAME may hold spaces. Controls are found by their scene object's name and pressed through
 // the same routing as a finger at their centre, so a hidden or covered control fails the step.

@@ -1,6 +1,9 @@
 #include "platform/device/open_link.h"
 
 #include "platform/log/log.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/browser_page.h"
+#endif
 
 #include <SDL.h>
 
@@ -68,6 +71,10 @@ void SetLinkOpener(std::function<bool(const std::string&)> opener) {
 }
 
 bool OpenInBrowser(const std::string& url) {
+#if defined(__EMSCRIPTEN__)
+    OpenInNewTab(url); // the page's own tab stays on the game
+    return true;
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Error("Could not open the link \"" + url + "\": " + SDL_GetError());
         return false;

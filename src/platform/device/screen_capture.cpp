@@ -2,6 +2,9 @@
 
 #include "platform/device/png_file.h"
 #include "platform/log/log.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/browser_page.h"
+#endif
 
 #include <algorithm>
 #include <ctime>
@@ -10,6 +13,18 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+// In the browser a capture is the player's as a download; the copy in memory goes.
+void Deliver([[maybe_unused]] const std::filesystem::path& file) {
+#if defined(__EMSCRIPTEN__)
+    OfferDownload(file);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+#endif
+}
+
+} // namespace
 
 RgbImage ReadScreenPixels(SDL_Renderer* renderer) {
     RgbImage image;
@@ -79,6 +94,7 @@ void ScreenCapture::TakePending(SDL_Renderer* renderer) {
             lastError_.reset();
             ++saved_;
             Log::Info("Screen saved to " + path.string());
+            Deliver(path);
         } else {
             lastError_ = error;
             Log::Error(error);

@@ -158,15 +158,15 @@ void SequenceScheduler::Release(uint32_t index) {
     --runningCount_;
 }
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+Transfer Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& promise = h.promise();
     if (promise.continuation && !promise.scheduler->IsStopping(promise.slot)) {
         promise.scheduler->SetCurrent(promise.slot, promise.continuation);
-        return promise.continuation;
+        return TransferTo(promise.continuation);
     }
     promise.scheduler->Finish(promise.slot);
-    return std::noop_coroutine();
+    return TransferNowhere();
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -180,14 +180,14 @@ void Sequence::promise_type::unhandled_exception() {
     scheduler->Fail(slot);
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+Transfer Sequence::await_suspend(Handle parent) noexcept {
     promise_type& child = handle_.promise();
     const promise_type& outer = parent.promise();
     child.scheduler = outer.scheduler;
     child.slot = outer.slot;
     child.continuation = parent;
     child.scheduler->SetCurrent(child.slot, handle_);
-    return handle_;
+    return TransferTo(handle_);
 }
 
 namespace {

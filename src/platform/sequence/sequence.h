@@ -15,8 +15,8 @@
 // destroyed and never resumed again.
 
 #include "platform/memory/block_pool.h"
+#include "platform/sequence/transfer.h"
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -45,7 +45,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            Transfer await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -71,7 +71,7 @@ public:
 
     // Awaiting a sequence runs it inside the awaiting one, to its end.
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    Transfer await_suspend(Handle parent) noexcept;
     void await_resume() noexcept {}
 
 private:

@@ -5,6 +5,9 @@
 #include "platform/settings/store_checks.h"
 #include "platform/settings/store_copy.h"
 #include "platform/settings/store_file.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/persistent_files.h"
+#endif
 
 #include <cmath>
 #include <initializer_list>
@@ -19,12 +22,18 @@ namespace fs = std::filesystem;
 
 enum class Kind : int { Int = 1, Float = 2, String = 3 };
 
+#if defined(__EMSCRIPTEN__)
+// The browser saves each changed file whole: a rollback journal leaves only the store behind
+// a commit, where a write-ahead log would grow between checkpoints and be copied every time.
+constexpr const char* kConfigure = "PRAGMA journal_mode = DELETE;";
+#else
 // FULL syncs the log at every commit, so a write that returned survives a power cut too. The
 // log is folded back into the store every few writes and kept short after that, so a nearly
 // full disk still holds it.
 constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                                    "PRAGMA wal_autocheckpoint = 16;"
                                    "PRAGMA journal_size_limit = 65536;";
+#endif
 constexpr const char* kCreateTables =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
     "CREATE TABLE IF NOT EXISTS blobs (key TEXT PRIMARY KEY, value BLOB NOT NULL);";
@@ -47,6 +56,13 @@ constexpr int kBusyTimeoutMs = 1000;
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
                         SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// The browser build keeps its files only once they are saved.
+void Persist() {
+#if defined(__EMSCRIPTEN__)
+    SavePersistentFiles();
+#endif
 }
 
 // Joins the pieces of a log line (a plain '+' chain trips a false GCC 12 warning at -O3).
@@ -230,6 +246,7 @@ void Settings::Store::Write(const Statement& statement, Bind bind, std::string& 
     if (code == SQLITE_DONE) {
         error.clear();
     }
+    Persist();
 }
 
 void Settings::Store::KeepFile() {
@@ -349,6 +366,7 @@ Settings::Settings(const fs::path& file) {
                          "; settings will not be kept after this run."}));
         store_ = Store::Create(file, kInMemory, result, problem);
     }
+    Persist();
 }
 
 Settings::~Settings() {

@@ -1,4 +1,5 @@
 #include "platform/automation/script_runner.h"
+#include "platform/automation/standard_steps.h"
 #include "platform/automation/ui_steps.h"
 
 #include "../ui/ui_fixture.h"
@@ -60,6 +61,18 @@ TEST_F(UiStepsTest, TapPressesForAFrameThenClicks) {
     EXPECT_EQ(pressedFrames.size(), 1u);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(gas->isPressed());
+}
+
+TEST_F(UiStepsTest, LocatePrintsWhereAFingerWouldPressAControl) {
+    Run("locate Gas Pedal\nlocate Brake\n");
+    EXPECT_EQ(runner.exitCode(), 0) << err.str();
+    engine::Vec2 centre;
+    ASSERT_TRUE(ui.CentreOf("Gas Pedal", centre));
+    EXPECT_EQ(out.str(), "Gas Pedal.screen = " + engine::FormatNumber(centre.x) + " " +
+                             engine::FormatNumber(centre.y) + "\nBrake.screen = none\n");
+    ui.pointers().Down(1, centre);
+    EXPECT_EQ(ui.pointers().Held(1), gas);
+    ui.pointers().Up(1, centre);
 }
 
 TEST_F(UiStepsTest, StepsThatCannotWorkStopTheScript) {

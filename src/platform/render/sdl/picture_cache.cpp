@@ -2,7 +2,11 @@
 
 #include "platform/render/sdl/texture_target.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/libcxx13.h"
+#else
 #include <bit>
+#endif
 #include <cmath>
 
 namespace engine {
