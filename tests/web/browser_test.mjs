@@ -33,6 +33,7 @@ const kMinVaried = 0.05;
 const kRaceScript = [
   'scene Track1',
   'wait 4', // the pedals open at 3.5 s
+  'tap Consent', // the ad network asks once, over the race
   'locate Gas',
   ...Array.from({ length: 1200 },
     () => 'print time\nprint object tag:Car x\nprint pref Coins int\nrealwait 0.25'),
