@@ -99,7 +99,7 @@ public:
     virtual void Show(std::function<void(ConsentDismissal)> dismissed) = 0;
 };
 
-struct BannerSpec {
+struct BannerPlacement {
     std::string unitId;
     AdSize size;
     AdPosition position = AdPosition::Top;
@@ -145,7 +145,7 @@ public:
     virtual void Configure(const SdkOptions& options) = 0;
     // No status on failure.
     virtual void Initialize(std::function<void(std::optional<InitializationStatus>)> reply) = 0;
-    virtual std::unique_ptr<NetworkBanner> CreateBanner(const BannerSpec& spec) = 0;
+    virtual std::unique_ptr<NetworkBanner> CreateBanner(const BannerPlacement& placement) = 0;
     // `format` is Interstitial or Rewarded.
     virtual void LoadFullScreen(AdFormat format, const std::string& unitId,
                                 const AdRequest& request,

@@ -24,14 +24,15 @@ std::string FirstLine(const std::string& text) {
 
 } // namespace
 
-SceneObject& BuildBannerStrip(Engine& engine, const BannerSpec& spec, const HouseCreative& creative,
-                              const HouseAdStyle& style, std::function<void()> onClick) {
+SceneObject& BuildBannerStrip(Engine& engine, const BannerPlacement& placement,
+                              const HouseCreative& creative, const HouseAdStyle& style,
+                              std::function<void()> onClick) {
     SceneObject& root = house_ui::Overlay(engine, "HouseBanner", house_ui::kBannerOrder);
-    const float edge = spec.position == AdPosition::Top ? 1.0f : 0.0f;
-    const float height = static_cast<float>(spec.size.height);
+    const float edge = placement.position == AdPosition::Top ? 1.0f : 0.0f;
+    const float height = static_cast<float>(placement.size.height);
     SceneObject& strip = house_ui::Box(root, "Banner", {0.5f, edge}, {},
-                                       {static_cast<float>(spec.size.width), height});
-    if (spec.size.fullWidth()) {
+                                       {static_cast<float>(placement.size.width), height});
+    if (placement.size.fullWidth()) {
         auto& rect = *strip.GetComponent<RectTransform>();
         rect.anchorMin = {0, edge};
         rect.anchorMax = {1, edge};

@@ -15,8 +15,9 @@ class SceneObject;
 
 namespace ads {
 
-SceneObject& BuildBannerStrip(Engine& engine, const BannerSpec& spec, const HouseCreative& creative,
-                              const HouseAdStyle& style, std::function<void()> onClick);
+SceneObject& BuildBannerStrip(Engine& engine, const BannerPlacement& placement,
+                              const HouseCreative& creative, const HouseAdStyle& style,
+                              std::function<void()> onClick);
 
 } // namespace ads
 } // namespace engine

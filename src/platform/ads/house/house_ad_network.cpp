@@ -75,8 +75,8 @@ void HouseAdNetwork::Initialize(std::function<void(std::optional<InitializationS
     });
 }
 
-std::unique_ptr<NetworkBanner> HouseAdNetwork::CreateBanner(const BannerSpec& spec) {
-    return std::make_unique<HouseBanner>(*this, spec);
+std::unique_ptr<NetworkBanner> HouseAdNetwork::CreateBanner(const BannerPlacement& placement) {
+    return std::make_unique<HouseBanner>(*this, placement);
 }
 
 void HouseAdNetwork::LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest&,

@@ -48,7 +48,7 @@ public:
 
     void Configure(const SdkOptions& options) override;
     void Initialize(std::function<void(std::optional<InitializationStatus>)> reply) override;
-    std::unique_ptr<NetworkBanner> CreateBanner(const BannerSpec& spec) override;
+    std::unique_ptr<NetworkBanner> CreateBanner(const BannerPlacement& placement) override;
     void LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest& request,
                         std::function<void(FullScreenLoad)> reply) override;
     void LoadNative(const std::string& unitId, const AdRequest& request,

@@ -7,19 +7,20 @@
 
 namespace engine::ads {
 
-HouseBanner::HouseBanner(HouseAdNetwork& network, BannerSpec spec)
-    : network_(network), spec_(std::move(spec)) {}
+HouseBanner::HouseBanner(HouseAdNetwork& network, BannerPlacement placement)
+    : network_(network), placement_(std::move(placement)) {}
 
 HouseBanner::~HouseBanner() {
     house_ui::Remove(strip_);
 }
 
 void HouseBanner::Load(const AdRequest&) {
-    network_.AfterLatency([self = Ref<HouseBanner>(this), served = network_.Serve(spec_.unitId)] {
-        if (self) {
-            self->Answer(served);
-        }
-    });
+    network_.AfterLatency(
+        [self = Ref<HouseBanner>(this), served = network_.Serve(placement_.unitId)] {
+            if (self) {
+                self->Answer(served);
+            }
+        });
 }
 
 void HouseBanner::Show() {
@@ -39,7 +40,7 @@ void HouseBanner::Answer(const Served& served) {
     }
     house_ui::Remove(strip_);
     const std::string link = served.creative->link;
-    strip_ = &BuildBannerStrip(network_.engine(), spec_, *served.creative,
+    strip_ = &BuildBannerStrip(network_.engine(), placement_, *served.creative,
                                network_.settings().style, [self = Ref<HouseBanner>(this), link] {
                                    if (self) {
                                        self->Report(AdEvent::Clicked);

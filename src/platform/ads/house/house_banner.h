@@ -17,7 +17,7 @@ struct Served;
 
 class HouseBanner : public NetworkBanner {
 public:
-    HouseBanner(HouseAdNetwork& network, BannerSpec spec);
+    HouseBanner(HouseAdNetwork& network, BannerPlacement placement);
     ~HouseBanner() override;
 
     void Load(const AdRequest& request) override;
@@ -29,7 +29,7 @@ private:
     void Display();
 
     HouseAdNetwork& network_;
-    const BannerSpec spec_;
+    const BannerPlacement placement_;
     Ref<SceneObject> strip_;
     bool shown_ = false;
     bool seen_ = false;

@@ -73,11 +73,12 @@ bool ScriptedAdNetwork::FinishInitialize(bool success) {
     return true;
 }
 
-std::unique_ptr<NetworkBanner> ScriptedAdNetwork::CreateBanner(const BannerSpec& spec) {
-    calls.push_back("CreateBanner " + spec.unitId + " " + std::to_string(spec.size.width) + "x" +
-                    std::to_string(spec.size.height) +
-                    (spec.position == AdPosition::Top ? " Top" : " Bottom"));
-    auto made = std::make_unique<ScriptedBanner>(calls, spec);
+std::unique_ptr<NetworkBanner> ScriptedAdNetwork::CreateBanner(const BannerPlacement& placement) {
+    calls.push_back("CreateBanner " + placement.unitId + " " +
+                    std::to_string(placement.size.width) + "x" +
+                    std::to_string(placement.size.height) +
+                    (placement.position == AdPosition::Top ? " Top" : " Bottom"));
+    auto made = std::make_unique<ScriptedBanner>(calls, placement);
     banner_ = made.get();
     return made;
 }

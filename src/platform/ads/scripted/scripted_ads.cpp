@@ -21,8 +21,8 @@ const char* ViewName(NativeView role) {
 
 } // namespace
 
-ScriptedBanner::ScriptedBanner(std::vector<std::string>& calls, BannerSpec bannerSpec)
-    : spec(std::move(bannerSpec)), calls_(calls) {}
+ScriptedBanner::ScriptedBanner(std::vector<std::string>& calls, BannerPlacement bannerPlacement)
+    : placement(std::move(bannerPlacement)), calls_(calls) {}
 
 ScriptedBanner::~ScriptedBanner() {
     calls_.push_back("DestroyBanner");

@@ -13,10 +13,10 @@ namespace engine::ads {
 
 class ScriptedBanner : public NetworkBanner {
 public:
-    ScriptedBanner(std::vector<std::string>& calls, BannerSpec spec);
+    ScriptedBanner(std::vector<std::string>& calls, BannerPlacement placement);
     ~ScriptedBanner() override;
 
-    const BannerSpec spec;
+    const BannerPlacement placement;
     int loads = 0;
     bool shown = false;
 
