@@ -1,8 +1,10 @@
 #include "menus/car_scroll_snap.h"
 
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/keys.h"
 #include "state/scene_names.h"
+#include "state/store.h"
 
 bool CarScrollSnap::OnCarScreen() {
     return engine().scenes().ActiveSceneName() == scene_names::VehicleSetting;

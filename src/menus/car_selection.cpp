@@ -1,9 +1,11 @@
 #include "menus/car_selection.h"
 
 #include "ads/ad_requests.h"
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/keys.h"
 #include "state/scene_names.h"
+#include "state/store.h"
 #include "state/wallet.h"
 
 #include "platform/log/log.h"

@@ -1,9 +1,11 @@
 #include "menus/level_selection.h"
 
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/keys.h"
 #include "state/scene_change.h"
 #include "state/scene_names.h"
+#include "state/store.h"
 
 #include "platform/log/log.h"
 #include "platform/ui/image.h"

@@ -1,7 +1,9 @@
 #include "menus/loading.h"
 
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/keys.h"
+#include "state/store.h"
 
 void Loading::Awake() {
     const engine::Settings* store = StoreOf(engine());

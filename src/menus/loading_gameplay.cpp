@@ -1,9 +1,11 @@
 #include "menus/loading_gameplay.h"
 
 #include "ads/ad_requests.h"
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/chosen_track.h"
 #include "state/keys.h"
+#include "state/store.h"
 
 #include "platform/log/log.h"
 

@@ -1,11 +1,13 @@
 #include "menus/main_page.h"
 
 #include "ads/ad_requests.h"
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "race/random_index.h"
 #include "state/keys.h"
 #include "state/scene_change.h"
 #include "state/scene_names.h"
+#include "state/store.h"
 
 #include "platform/device/open_link.h"
 #include "platform/device/quit.h"

@@ -1,8 +1,10 @@
 #include "menus/player_connect.h"
 
 #include "ads/ad_requests.h"
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/keys.h"
+#include "state/store.h"
 
 #include "platform/log/log.h"
 

@@ -2,8 +2,10 @@
 
 #include "ads/ad_requests.h"
 #include "ads/assign_ad_ids_qv.h"
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/keys.h"
+#include "state/store.h"
 
 #include "platform/device/open_link.h"
 

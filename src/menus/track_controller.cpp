@@ -3,10 +3,12 @@
 #include "ads/ad_requests.h"
 #include "ads/online.h"
 #include "ads/rewarded_video.h"
-#include "menus/store.h"
+#include "platform/core/engine.h"
+#include "platform/settings/settings.h"
 #include "state/keys.h"
 #include "state/scene_change.h"
 #include "state/scene_names.h"
+#include "state/store.h"
 #include "state/wallet.h"
 
 #include "platform/log/log.h"
