@@ -12,7 +12,6 @@ struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // The length a unit of local space takes on average, for line widths and circle detail.
     float MeanScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
     // Not turned: axis-aligned rectangles stay axis-aligned.
