@@ -16,8 +16,6 @@
 
 namespace scenes::home {
 
-inline constexpr engine::Vec2 kBottom{0.5f, 0};
-inline constexpr engine::Vec2 kRight{1, 0.5f};
 inline constexpr float kThumb = 96; // the side of an icon button, canvas units
 inline constexpr float kButtonHeight = 96;
 inline constexpr float kGap = 24;
@@ -26,7 +24,7 @@ inline constexpr engine::Color kDim{0, 0, 0, 170};
 
 // The camera with the sky, sun and hills of the countryside by day behind the menus.
 void MenuBackdrop(engine::Scene& scene);
-// A menu canvas with focus navigation by keys and pad; Escape or pad B calls `onBack`.
+// A menu canvas with focus navigation by keys and pad; `navigator` is set to its navigator.
 engine::SceneObject& MenuCanvas(engine::Scene& scene, engine::FocusNavigator*& navigator);
 
 engine::Text& Title(engine::SceneObject& parent, std::string text, engine::Vec2 anchor,

@@ -70,10 +70,10 @@ Browser BrowserPage(SceneObject& page, SceneObject& shopOffer, const engine::Res
     ui::OnClick(IconButton(page, "Next", ui::kCentre, {250, 10}, ArrowIcon(true)), select,
                 &ItemSelect::NextCar);
     ui::OnClick(
-        CaptionButton(page, "Buy", kBottom, {-170, 36}, {300, kButtonHeight}, art::hud::kGold),
+        CaptionButton(page, "Buy", ui::kBottom, {-170, 36}, {300, kButtonHeight}, art::hud::kGold),
         select, &ItemSelect::Buy);
     ui::OnClick(
-        CaptionButton(page, "Select", kBottom, {170, 36}, {300, kButtonHeight}, art::hud::kGas),
+        CaptionButton(page, "Select", ui::kBottom, {170, 36}, {300, kButtonHeight}, art::hud::kGas),
         select, &ItemSelect::SelectCurrent);
     select.shopOffer = shopOffer;
     select.audioSource = page.AddComponent<engine::AudioSource>();
@@ -110,7 +110,7 @@ void BuildItemBrowser(engine::Engine& engine, engine::Scene& scene) {
     ui::Label(ui::Place(offer, "Where", ui::kTop, {0, -120}, {700, 44}),
               "Coins come from the races.", 30, false);
     auto& offerClose =
-        CaptionButton(offer, "OK", kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas);
+        CaptionButton(offer, "OK", ui::kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas);
     offerClose.onClick.AddListener([root = engine::Ref<SceneObject>(*offerRoot)] {
         if (root) {
             root->SetActive(false);

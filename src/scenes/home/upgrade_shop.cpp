@@ -54,7 +54,7 @@ void AddRow(SceneObject& page, Upgrade& shop, int index) {
     shop.*r.price = Field(row, "Price", 540, 150, 28);
     (shop.*r.price)->color = art::hud::kGold;
     shop.*r.prices = UpgradePrices(index);
-    ui::OnClick(CaptionButton(row, "Buy " + name, kRight, {-12, 0}, {290, 72}, art::hud::kGas),
+    ui::OnClick(CaptionButton(row, "Buy " + name, ui::kRight, {-12, 0}, {290, 72}, art::hud::kGas),
                 shop, r.buy);
 }
 
@@ -65,7 +65,7 @@ SceneObject& NotEnoughCoins(SceneObject& canvas) {
     ui::Label(ui::Place(panel, "Where", ui::kTop, {0, -120}, {700, 44}),
               "Coins come from the races.", 30, false);
     SceneObject& shop = *root;
-    CaptionButton(panel, "OK", kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas)
+    CaptionButton(panel, "OK", ui::kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas)
         .onClick.AddListener([ref = engine::Ref<SceneObject>(shop)] {
             if (ref) {
                 ref->SetActive(false);
