@@ -95,7 +95,9 @@ engine::Text& WalletLabel(SceneObject& parent, engine::Vec2 anchor, engine::Vec2
 SceneObject& Dialog(SceneObject& canvas, std::string name, engine::Vec2 size, SceneObject*& root) {
     root = &ui::Fill(canvas, std::move(name));
     ui::Panel(*root, kDim, 0);
-    SceneObject& panel = ui::Place(*root, "Panel", ui::kCentre, {}, size);
+    // Centred in what the banner's band leaves of the screen.
+    SceneObject& panel =
+        ui::Place(*root, "Panel", ui::kCentre, {0, -ui::BannerBand() * 0.5f}, size);
     ui::Panel(panel, {28, 34, 46, 245}, 28).outlineColor = art::hud::kPanelEdge;
     root->SetActive(false);
     return panel;

@@ -46,9 +46,10 @@ Browser BrowserPage(SceneObject& page, SceneObject& shopOffer, const engine::Res
                     const char* title, ItemType type) {
     auto& select = page.AddComponent<ItemSelect>();
     select.itemType = type;
-    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -16}, BackIcon());
-    Title(page, title, ui::kTop, {0, -32}, 600);
-    select.coinsTXT = WalletLabel(page, ui::kTopRight, {-40, -24});
+    const float top = ui::BannerBand();
+    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -top - 16}, BackIcon());
+    Title(page, title, ui::kTop, {0, -top - 32}, 600);
+    select.coinsTXT = WalletLabel(page, ui::kTopRight, {-40, -top - 24});
     const bool cars = type == ItemType::Car;
     const engine::Vec2 pictureSize = cars ? engine::Vec2{264, 264} : kCurrentSize;
     select.prevItemImage = Picture(page, "Previous Item", {-430, 10}, kNeighbourSize, false);

@@ -1,5 +1,6 @@
 #include "scenes/home/register_home.h"
 
+#include "scenes/home/card_lists.h"
 #include "scenes/home/home_screen.h"
 #include "scenes/home/home_tables.h"
 #include "scenes/home/item_browser.h"
@@ -20,6 +21,8 @@ void RegisterHomeScenes(engine::Engine& engine) {
                [&engine](engine::Scene& scene) { BuildHomeScreen(engine, scene); });
     scenes.Add(std::string(scene_names::ItemBrowser),
                [&engine](engine::Scene& scene) { BuildItemBrowser(engine, scene); });
+    scenes.Add(std::string(scene_names::CardList),
+               [&engine](engine::Scene& scene) { BuildCardLists(engine, scene); });
     scenes.Add(std::string(scene_names::Settings), BuildSettingsScene);
     // The race of the current track; its level is the one chosen, which named the scene.
     for (int32_t level = 0; level < scene_names::LevelSceneCount; ++level) {

@@ -141,7 +141,8 @@ void BuildSettingsScene(engine::Scene& scene) {
     engine::FocusNavigator* navigator = nullptr;
     SceneObject& canvas = MenuCanvas(scene, navigator);
     SceneObject& panel =
-        ui::Place(canvas, "Settings Panel", ui::kCentre, {}, {kSettingsWidth, kSettingsHeight});
+        ui::Place(canvas, "Settings Panel", ui::kCentre, {0, -ui::BannerBand() * 0.5f},
+                  {kSettingsWidth, kSettingsHeight});
     ui::Panel(panel, {28, 34, 46, 235}, 28).outlineColor = art::hud::kPanelEdge;
     auto& tools = canvas.AddComponent<MenuTools>();
     const engine::Ref<MenuTools> self(tools);
