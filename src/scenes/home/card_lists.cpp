@@ -34,9 +34,10 @@ constexpr Vec2 kCardSize{340, 400};
 constexpr float kCardSpacing = 380;
 constexpr Vec2 kPictureBox{300, 196};
 constexpr float kRadius = 28;
+constexpr float kMarkSize = 110;
 constexpr engine::Color kCard{36, 42, 58, 245};
+constexpr engine::Color kOpaqueCard{36, 42, 58, 255}; // hides the coin lock below it
 constexpr engine::Color kPriceTag{18, 22, 30, 255};
-constexpr engine::Color kVideoShade{10, 12, 20, 170};
 constexpr Vec2 kDialogSize{820, 400};
 
 // A card: its picture, name and hint; its lock with the price over them.
@@ -60,8 +61,8 @@ CardParts MakeCard(SceneObject& content, const std::string& name, int index,
     image.raycastTarget = false;
     ui::Label(ui::Place(card, "Hint", ui::kBottom, {0, 40}, {300, 40}), "Tap to Choose", 28);
     const std::string lockName = name + " Lock";
-    SceneObject& lock = menu::LockOverlay(card, lockName, {0, 90}, 110, kRadius);
-    engine::Text& price = ui::CoinBalance(lock, "Price", ui::kBottom, {0, 24}, {220, 64});
+    SceneObject& lock = menu::LockOverlay(card, lockName, {0, 90}, kMarkSize, kRadius);
+    engine::Text& price = ui::CoinBalance(lock, "Price", ui::kBottom, {0, 24}, {260, 64});
     price.gameObject().parent()->GetComponent<engine::Image>()->color = kPriceTag;
     // Above the lock's shade: a locked card's name still reads clearly.
     ui::Label(ui::Place(card, "Name", ui::kTop, {0, -228}, {kCardSize.x - 24, 50}), name, 32);
@@ -149,15 +150,24 @@ void LevelCards(engine::Engine& engine, SceneObject& canvas, Page& page, LevelSe
     }
 }
 
-// Over the car's card until a video has been watched to its end; its popup offers the video.
-void VideoLock(SceneObject& card, SceneObject& popup, engine::Button& watch, const Clip& click) {
+// A face of its own over the car's card until a video has been watched to its end: the car,
+// its name and the offer. Its popup offers the video.
+void VideoLock(SceneObject& card, const CarModel& model, SceneObject& popup, engine::Button& watch,
+               const Clip& click) {
     SceneObject& lock = ui::Fill(card, std::string(kVideoLockName));
-    ui::Panel(lock, kVideoShade, kRadius);
+    ui::Panel(lock, kOpaqueCard, kRadius).outlineColor = art::hud::kGold;
     auto& button = lock.AddComponent<engine::Button>();
     ui::ClickSound(button, click);
-    ui::Place(lock, "Play Mark", ui::kCentre, {0, 90}, {110, 110})
-        .AddComponent<engine::Image>()
-        .sprite = art::ArrowSprite(false);
+    auto& picture = ui::Place(lock, "Picture", ui::kTop, {0, -16}, {kPictureBox.y, kPictureBox.y})
+                        .AddComponent<engine::Image>();
+    picture.sprite = CarPicture(model);
+    picture.raycastTarget = false;
+    auto& mark = ui::Place(lock, "Play Mark", ui::kTop, {0, -16 - (kPictureBox.y - kMarkSize) / 2},
+                           {kMarkSize, kMarkSize})
+                     .AddComponent<engine::Image>();
+    mark.sprite = art::ArrowSprite(false);
+    mark.raycastTarget = false;
+    ui::Label(ui::Place(lock, "Name", ui::kTop, {0, -228}, {kCardSize.x - 24, 50}), model.name, 32);
     ui::Label(ui::Place(lock, "Watch", ui::kBottom, {0, 66}, {300, 44}), "Free with a Video", 30)
         .color = art::hud::kGold;
     ui::Label(ui::Place(lock, "Hint", ui::kBottom, {0, 24}, {300, 40}), "Tap to Watch", 26, false);
@@ -201,7 +211,7 @@ void CarCards(SceneObject& canvas, Page& page, CarSelect& cars, const Popup& pop
         Centred(parts.card, list, index, &cars, nullptr);
         Taps(parts.button, cars, list.snap, index);
         if (byVideo) {
-            VideoLock(parts.card, popup.root, popup.watch, click);
+            VideoLock(parts.card, model, popup.root, popup.watch, click);
         }
     }
 }

@@ -89,7 +89,7 @@ SceneObject& LevelsPage(Home& home, engine::Button*& back) {
     });
     Title(page, "Choose a Level", ui::kTop, {0, -16}, 600);
     auto& browser =
-        CaptionButton(page, "Item Browser", ui::kTopRight, {-44, -6}, {260, 84}, art::hud::kJump);
+        CaptionButton(page, "Item Browser", ui::kTopRight, {-44, -6}, {300, 84}, art::hud::kJump);
     browser.onClick.AddListener([tools] {
         if (tools) {
             tools->LoadLevelAsync(scene_names::ItemBrowser);

@@ -32,8 +32,8 @@ constexpr engine::Color kCard{36, 42, 58, 245};
 constexpr engine::Vec3 kBurstAt{0, 8, 0};
 constexpr Vec2 kRewardSize{170, 100};
 constexpr Vec2 kRewardAt{-10, 10};
-constexpr float kMarkSize = 48;
-constexpr float kRewardCaption = 36;
+constexpr float kMarkSize = 44;
+constexpr float kRewardCaption = 34;
 
 std::string Numbered(const char* word, int index) {
     return std::string(word) + " " + std::to_string(index);
@@ -99,7 +99,7 @@ void RewardButton(SceneObject& canvas, engine::Text& wallet, const Clip& click) 
     engine::Button& button = ui::TextButton(o, art::hud::kGold, "+500", kRewardCaption);
     ui::ClickSound(button, click);
     o.FindChild("Text")->GetComponent<engine::RectTransform>()->anchoredPosition = {
-        kMarkSize * 0.5f, 0};
+        kMarkSize * 0.5f + 4, 0};
     auto& mark = ui::Place(o, "Play Mark", ui::kLeft, {12, 0}, {kMarkSize, kMarkSize})
                      .AddComponent<engine::Image>();
     mark.sprite = art::ArrowSprite(false);
