@@ -1,6 +1,6 @@
 // The banner's strip across the top of the screen covers nothing of a menu: every label and
 // control of every bannered menu lies below it and above the bottom edge, on a 16:9 screen,
-// a 4:3 one and a phone's 19.5:9.
+// a 4:3 one and a phone's 19.5:9; and the menu's keys never step onto it.
 
 #include "race_fixture.h"
 
@@ -10,6 +10,7 @@
 
 #include "platform/ads/house/banner_strip.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/text.h"
 
 #include <string>
@@ -72,6 +73,22 @@ protected:
         }
         return found;
     }
+    // Whether Up, pressed as often as a menu has rows, lands the keys' focus on the banner,
+    // where Enter would open the ad.
+    bool KeysReachTheBanner() {
+        const auto* navigator = h.engine.FindObjectOfType<engine::FocusNavigator>();
+        for (int press = 0; press < 4; ++press) {
+            input.PressKey(engine::Key::Up);
+            h.Frames(1);
+            input.ReleaseKey(engine::Key::Up);
+            h.Frames(1);
+            const engine::Component* focused = navigator ? navigator->Focused() : nullptr;
+            if (focused != nullptr && InBanner(focused->gameObject())) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(MenuBandTest, NothingOfAMenuLiesUnderTheBannerOrBelowTheScreen) {
@@ -90,6 +107,7 @@ TEST_F(MenuBandTest, NothingOfAMenuLiesUnderTheBannerOrBelowTheScreen) {
             const engine::UiRect banner = ShowBanner();
             EXPECT_GT(banner.max.y, 60.0f * screen.y / 720) << "a banner of its full height";
             EXPECT_EQ(Misplaced(banner), std::vector<std::string>{});
+            EXPECT_FALSE(KeysReachTheBanner());
             engine::SceneObject* strip = h.engine.Find("HouseBanner");
             ASSERT_NE(strip, nullptr);
             h.engine.Destroy(*strip);
