@@ -9,6 +9,7 @@
 #include "scenes/cars/car_table.h"
 #include "scenes/home/home_art.h"
 #include "scenes/home/home_tables.h"
+#include "scenes/home/home_ui.h"
 #include "scenes/home/upgrade_shop.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/menus/menu_kit.h"
@@ -84,13 +85,13 @@ void Taps(engine::Button& button, CardSelect& select, engine::ScrollSnap& list, 
     });
 }
 
-struct Page {
+struct ListPage {
     SceneObject& page;
     engine::Button& back;
     engine::Text& wallet;
 };
 
-Page MakePage(SceneObject& canvas, std::string name, std::string title, const Clip& click) {
+ListPage MakePage(SceneObject& canvas, std::string name, std::string title, const Clip& click) {
     SceneObject& page = ui::Fill(canvas, std::move(name));
     menu::Title(page, std::move(title));
     engine::Button& back = menu::BackButton(page, click);
@@ -132,7 +133,7 @@ void Centred(SceneObject& card, const List& list, int index, CarSelect* cars, Le
     }
 }
 
-void LevelCards(engine::Engine& engine, SceneObject& canvas, Page& page, LevelSelect& levels,
+void LevelCards(engine::Engine& engine, SceneObject& canvas, ListPage& page, LevelSelect& levels,
                 const Clip& click) {
     const List list = MakeList(canvas, page.page, "Level List", click);
     const TrackInfo& track = CurrentTrack(engine);
@@ -194,7 +195,7 @@ Popup VideoPopup(SceneObject& canvas, const Clip& click) {
     return {*box.parent(), watch, close};
 }
 
-void CarCards(SceneObject& canvas, Page& page, CarSelect& cars, const Popup& popup,
+void CarCards(SceneObject& canvas, ListPage& page, CarSelect& cars, const Popup& popup,
               const Clip& click) {
     const List list = MakeList(canvas, page.page, "Car List", click);
     const float side = kPictureBox.y;
@@ -216,21 +217,6 @@ void CarCards(SceneObject& canvas, Page& page, CarSelect& cars, const Popup& pop
     }
 }
 
-struct Dialogs {
-    SceneObject& notEnough;
-    engine::Button& ok;
-};
-
-Dialogs NotEnoughCoins(SceneObject& canvas, const Clip& click) {
-    SceneObject& box =
-        menu::Dialog(canvas, "Not Enough Coins", kDialogSize, "Not Enough Coins",
-                     {"This costs more coins than you have.", "Win races to collect more coins."});
-    auto& ok =
-        menu::MenuButton(box, "OK", ui::kBottom, {0, 36}, menu::kButtonSize, art::hud::kGas, click);
-    ui::Shows(ok, *box.parent(), false);
-    return {*box.parent(), ok};
-}
-
 void Turns(engine::Button& button, SceneObject& from, SceneObject& to) {
     ui::Shows(button, from, false);
     ui::Shows(button, to, true);
@@ -242,8 +228,8 @@ void BuildCardLists(engine::Engine& engine, engine::Scene& scene) {
     BuildMenuWorld(scene, 40);
     SceneObject& canvas = menu::MenuCanvas(scene, "Card Lists");
     const Clip click = ClipNamed(engine.resources(), "Click");
-    Page levelsPage = MakePage(canvas, "Level Cards", "Choose a Level", click);
-    Page carsPage = MakePage(canvas, "Car Cards", "Choose a Car", click);
+    ListPage levelsPage = MakePage(canvas, "Level Cards", "Choose a Level", click);
+    ListPage carsPage = MakePage(canvas, "Car Cards", "Choose a Car", click);
     SceneObject& shopPage = ui::Fill(canvas, "Upgrade Shop");
 
     auto& leave = levelsPage.page.AddComponent<Load_Scene>();
@@ -251,17 +237,17 @@ void BuildCardLists(engine::Engine& engine, engine::Scene& scene) {
     ui::OnClick(levelsPage.back, leave, &Load_Scene::OnCheckLoad);
     Turns(carsPage.back, carsPage.page, levelsPage.page);
 
-    const Dialogs dialogs = NotEnoughCoins(canvas, click);
+    const CoinsDialog dialogs = NotEnoughCoins(canvas, "Not Enough Coins");
     const Popup popup = VideoPopup(canvas, click);
     auto& levels = levelsPage.page.AddComponent<LevelSelect>();
     levels.CoinsTXT = levelsPage.wallet;
-    levels.shop = dialogs.notEnough;
+    levels.shop = dialogs.root;
     levels.currentMenu = levelsPage.page;
     levels.nextMenu = carsPage.page;
     LevelCards(engine, canvas, levelsPage, levels, click);
     auto& cars = carsPage.page.AddComponent<CarSelect>();
     cars.CoinsTXT = carsPage.wallet;
-    cars.shop = dialogs.notEnough;
+    cars.shop = dialogs.root;
     cars.currentMenu = carsPage.page;
     cars.nextMenu = shopPage;
     CarCards(canvas, carsPage, cars, popup, click);

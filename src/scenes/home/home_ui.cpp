@@ -103,6 +103,22 @@ SceneObject& Dialog(SceneObject& canvas, std::string name, engine::Vec2 size, Sc
     return panel;
 }
 
+CoinsDialog NotEnoughCoins(SceneObject& canvas, std::string name) {
+    SceneObject* root = nullptr;
+    SceneObject& panel = Dialog(canvas, std::move(name), {760, 360}, root);
+    Title(panel, "Not Enough Coins", ui::kTop, {0, -28}, 700);
+    ui::Label(ui::Place(panel, "Where", ui::kTop, {0, -120}, {700, 44}),
+              "Coins come from the races.", 30, false);
+    auto& ok =
+        CaptionButton(panel, "OK", ui::kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas);
+    ok.onClick.AddListener([ref = engine::Ref<SceneObject>(*root)] {
+        if (ref) {
+            ref->SetActive(false);
+        }
+    });
+    return {*root, ok};
+}
+
 SceneObject& Page(SceneObject& canvas, std::string name) {
     return ui::Fill(canvas, std::move(name));
 }

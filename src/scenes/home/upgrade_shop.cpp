@@ -59,22 +59,6 @@ void AddRow(SceneObject& page, Upgrade& shop, int index) {
                 shop, r.buy);
 }
 
-SceneObject& NotEnoughCoins(SceneObject& canvas) {
-    SceneObject* root = nullptr;
-    SceneObject& panel = Dialog(canvas, "Coin Shop", {760, 360}, root);
-    Title(panel, "Not Enough Coins", ui::kTop, {0, -28}, 700);
-    ui::Label(ui::Place(panel, "Where", ui::kTop, {0, -120}, {700, 44}),
-              "Coins come from the races.", 30, false);
-    SceneObject& shop = *root;
-    CaptionButton(panel, "OK", ui::kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas)
-        .onClick.AddListener([ref = engine::Ref<SceneObject>(shop)] {
-            if (ref) {
-                ref->SetActive(false);
-            }
-        });
-    return shop;
-}
-
 } // namespace
 
 engine::Button& BuildUpgradeShop(SceneObject& page, SceneObject& canvas,
@@ -106,7 +90,7 @@ engine::Button& BuildUpgradeShop(SceneObject& page, SceneObject& canvas,
     ui::OnClick(CaptionButton(page, "Start Race", ui::kBottomRight, {-140, 30}, {360, 110},
                               art::hud::kJump),
                 shop, &Upgrade::StartGame);
-    shop.Shop = NotEnoughCoins(canvas);
+    shop.Shop = NotEnoughCoins(canvas, "Coin Shop").root;
     SceneObject& loading = ui::Fill(canvas, "Race Loading");
     ui::Panel(loading, {14, 18, 26, 250}, 0);
     Title(loading, "Off to the race", ui::kCentre, {}, 800);
