@@ -2,11 +2,11 @@
 
 #include "scenes/art/shapes.h"
 #include "scenes/art/world_sprites.h"
+#include "scenes/menus/menu_kit.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace scenes::home {
@@ -49,9 +49,8 @@ void MenuBackdrop(engine::Scene& scene) {
 }
 
 SceneObject& MenuCanvas(engine::Scene& scene, engine::FocusNavigator*& navigator) {
-    SceneObject& canvas = scene.CreateObject("Menu");
-    canvas.AddComponent<engine::Canvas>();
-    navigator = &canvas.AddComponent<engine::FocusNavigator>();
+    SceneObject& canvas = menu::MenuCanvas(scene, "Menu");
+    navigator = &menu::Navigator(canvas);
     return canvas;
 }
 
