@@ -21,7 +21,8 @@ constexpr float kTopBarMargin = 20;
 constexpr engine::Vec2 kWalletSize{260, 92};
 constexpr float kBelowBarGap = 12;
 constexpr float kCanvasHeight = engine::Canvas::kReferenceResolution.y;
-constexpr float kTitleSize = 54;
+// Fits between the back button and the wallet on a 4:3 screen too.
+constexpr float kTitleSize = 44;
 constexpr float kDialogTitleSize = 44;
 constexpr float kLineHeight = 42;
 // A caption is kept this far from the button's sides; bold DejaVu letters are about this wide
