@@ -12,7 +12,7 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Vec2 kItemSize{440, 80};
+constexpr engine::Vec2 kItemSize{440, kThumb};
 constexpr float kItemsTop = -108;
 constexpr float kItemGap = 8;
 constexpr float kDetailsHeight = 290;
@@ -33,14 +33,14 @@ UpgradeCar::UpgradeItem Item(SceneObject& page, UpgradeCar& panel, int index) {
             target->SetChooseItem(index);
         }
     });
-    auto& icon = ui::Place(o, "Icon", ui::kLeft, {16, 0}, {64, 64}).AddComponent<engine::Image>();
+    auto& icon = ui::Place(o, "Icon", ui::kLeft, {16, 0}, {76, 76}).AddComponent<engine::Image>();
     icon.sprite = UpgradeIcon(index);
     icon.raycastTarget = false;
-    auto& name = ui::Label(ui::Place(o, "Name", ui::kLeft, {108, 14}, {300, 40}),
+    auto& name = ui::Label(ui::Place(o, "Name", ui::kLeft, {108, 16}, {300, 44}),
                            std::string(text.name), 32);
     name.alignment = engine::TextAlign::Left;
     item.levelInfo =
-        ui::Label(ui::Place(o, "Level", ui::kLeft, {108, -20}, {300, 34}), "", 26, false);
+        ui::Label(ui::Place(o, "Level", ui::kLeft, {108, -22}, {300, 36}), "", 26, false);
     item.levelInfo->alignment = engine::TextAlign::Left;
     item.price = UpgradePrices(index);
     item._content = std::string(text.content);
