@@ -135,12 +135,14 @@ SettingsMenu& BuildSettingsPanel(SceneObject& panel, std::function<void()> close
     CaptionButton(panel, "Close", ui::kTopRight, {-24, -24}, {180, 84}, art::hud::kBrake)
         .onClick.AddListener(std::move(close));
     // The touch layout and one-button play have a screen of their own.
-    CaptionButton(panel, "Touch Controls", ui::kTopLeft, {24, -24}, {240, 84}, art::hud::kJump)
-        .onClick.AddListener([self] {
-            if (self) {
-                TouchLayoutEditor::Open(self->engine());
-            }
-        });
+    auto& touch =
+        CaptionButton(panel, "Touch Controls", ui::kTopLeft, {24, -24}, {270, 84}, art::hud::kJump);
+    touch.gameObject().FindChild("Text")->GetComponent<engine::Text>()->fontSize = 30;
+    touch.onClick.AddListener([self] {
+        if (self) {
+            TouchLayoutEditor::Open(self->engine());
+        }
+    });
     return menu;
 }
 

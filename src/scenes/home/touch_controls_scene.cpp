@@ -3,6 +3,7 @@
 #include "menus/layout_handle.h"
 #include "menus/touch_layout_editor.h"
 #include "scenes/art/hud_sprites.h"
+#include "scenes/art/world_sprites.h"
 #include "scenes/home/home_ui.h"
 #include "state/touch_layout.h"
 
@@ -32,9 +33,14 @@ constexpr float kToolHeight = 84;
 void TopRowPicture(SceneObject& canvas) {
     SceneObject& wallet = ui::Place(canvas, "Wallet Picture", ui::kTopLeft, {24, -24}, {210, 64});
     ui::Panel(wallet, kPictureFill, 32).raycastTarget = false;
+    auto& coin =
+        ui::Place(wallet, "Coin", ui::kLeft, {10, 0}, {44, 44}).AddComponent<engine::Image>();
+    coin.sprite = art::CoinSprite();
+    coin.raycastTarget = false;
     SceneObject& dial =
         ui::Place(canvas, "Speedometer Picture", ui::kTopRight, {-130, -20}, {130, 130});
     ui::Panel(dial, kPictureFill, 65).raycastTarget = false;
+    ui::Label(ui::Place(dial, "Unit", ui::kCentre, {}, {100, 30}), "km/h", 24, false);
     SceneObject& pause = ui::Place(canvas, "Pause Picture", ui::kTopRight, {-24, -170}, {76, 76});
     auto& icon = pause.AddComponent<engine::Image>();
     icon.sprite = art::PauseIconSprite();
@@ -89,7 +95,7 @@ engine::Toggle& OneButtonSwitch(SceneObject& canvas, Vec2 at, float width) {
 }
 
 void Toolbar(SceneObject& canvas, TouchLayoutEditor& editor) {
-    constexpr float kButton = 170, kSwitch = 270;
+    constexpr float kButton = 160, kSwitch = 300;
     const float left = -(3 * kButton + kSwitch + 3 * kToolGap) / 2;
     auto at = [&](float before, float width) { return Vec2{left + before + width / 2, kToolbarY}; };
     const Vec2 size{kButton, kToolHeight};

@@ -27,9 +27,9 @@ using ui::Label;
 using ui::Panel;
 using ui::Place;
 
-constexpr engine::Color kGlowFill{255, 255, 255, 80};
+constexpr engine::Color kGlowFill{255, 236, 150, 90};
 constexpr float kGlowMargin = 14;
-constexpr float kGlowEdge = 7;
+constexpr float kGlowEdge = 9;
 constexpr engine::Vec2 kResetSize{230, 96};
 constexpr float kResetBelowTop = 250;
 constexpr engine::Color kResetInk{40, 30, 10, 255};
