@@ -4,12 +4,13 @@
 #include "race/bubble_load.h"
 #include "race/car_input.h"
 #include "race/game_manager.h"
-#include "race/speed_meter_controller.h"
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/finish_banner.h"
+#include "scenes/race/goal_caption.h"
 #include "scenes/race/player_marker.h"
+#include "scenes/race/race_gauge.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/run_screens.h"
@@ -27,9 +28,8 @@ using ui::Label;
 using ui::Panel;
 using ui::Place;
 
-// The needle rests at the lower left and sweeps three quarters of a turn clockwise.
-constexpr float kNeedleRestDegrees =
-    SpeedMeter_Controller::kDegreesPerKmh * SpeedMeter_Controller::kFullScaleKmh / 2;
+// Gold with dark letters, so that they read over every sky and every car's colour.
+constexpr engine::Color kDarkLetters{40, 30, 10, 255};
 
 void Wallet(SceneObject& canvas, GameManager& manager) {
     SceneObject& panel = Place(canvas, "Wallet", ui::kTopLeft, {24, -24}, {210, 64});
@@ -50,33 +50,17 @@ SceneObject& Distance(SceneObject& canvas, GameManager& manager) {
     Panel(fill, art::hud::kGold, 13).raycastTarget = false;
     slider.fillRect = fill;
     manager.DitanceSlider = slider;
-    manager.DistanceTXT =
-        Label(Place(bar, "Distance Number", {0.5f, 0}, {0, -36}, {200, 36}), "0", 26);
+    // The number ends at the bar's middle and its unit follows, so "157 m" sits centred.
+    auto& number = Label(Place(bar, "Distance Number", {0.5f, 0}, {-106, -36}, {200, 36}), "0", 26);
+    number.alignment = engine::TextAlign::Right;
+    manager.DistanceTXT = number;
+    auto& unit = Label(Place(bar, "Distance Unit", {0.5f, 0}, {24, -36}, {40, 36}), "m", 26);
+    unit.alignment = engine::TextAlign::Left;
+    for (engine::Text* text : {&number, &unit}) {
+        text->outlineColor = kDarkLetters; // it lies on the sky, the palest included
+        text->shadowColor = {};
+    }
     return bar;
-}
-
-void Captions(SceneObject& canvas, Active_Level& level, BubbleLoad& bubble) {
-    SceneObject& captions = Place(canvas, "Level Captions", ui::kTop, {0, -110}, {600, 70});
-    level.Level_text = Label(Place(captions, "Level", ui::kTop, {0, 0}, {600, 36}), "", 30);
-    level.LevelText = Label(Place(captions, "Goal", ui::kTop, {0, -36}, {600, 30}), "", 22);
-    captions.SetActive(false);
-    bubble.levelText = captions;
-}
-
-SpeedMeter_Controller& Speedometer(SceneObject& canvas, CarInput& input) {
-    SceneObject& dial = Place(canvas, "Speedometer", ui::kTopRight, {-130, -20}, {130, 130});
-    Panel(dial, art::hud::kPanel, 65).outlineColor = art::hud::kPanelEdge;
-    SceneObject& pivot = Place(dial, "Needle", ui::kCentre, {}, {0, 0});
-    SceneObject& bar = Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 46});
-    bar.localRotation = kNeedleRestDegrees;
-    Panel(bar, art::hud::kBrake, 3).raycastTarget = false;
-    auto& meter = dial.AddComponent<SpeedMeter_Controller>();
-    meter.needleTransform = pivot;
-    input.SpeedMeter_Controller = meter;
-    // In the gap below the dial's sweep, clear of the needle.
-    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -36}, {64, 30}), "0", 26);
-    Label(Place(dial, "Unit", ui::kCentre, {0, -54}, {64, 16}), "km/h", 13, false);
-    return meter;
 }
 
 // The overlay the race start shows at 3.5 s: pedals, jump and horns.
@@ -107,9 +91,6 @@ void Controls(SceneObject& canvas, const RaceParts& parts, CarInput& input) {
     }
 }
 
-// Gold with dark letters, so that they read over every sky and every car's colour.
-constexpr engine::Color kDarkLetters{40, 30, 10, 255};
-
 void YouMarker(SceneObject& canvas) {
     SceneObject& marker = Place(canvas, "You Marker", {0.5f, 0}, {0, 0}, {92, 42});
     Panel(marker, art::hud::kGold, 21).outlineColor = art::hud::kShadow;
@@ -135,10 +116,10 @@ void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
     auto& input = canvas.AddComponent<CarInput>();
     Wallet(canvas, parts.manager);
     BuildBestTime(Distance(canvas, parts.manager), parts);
-    Captions(canvas, parts.level, parts.bubble);
+    BuildGoalCaption(canvas, parts.level, parts.bubble);
     YouMarker(canvas);
     Finish(canvas, parts.manager);
-    Speedometer(canvas, input);
+    BuildRaceGauge(canvas, input);
     Controls(canvas, parts, input);
     BuildPauseMenu(canvas, parts);
     BuildWinPanel(canvas, parts);
