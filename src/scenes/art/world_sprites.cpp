@@ -15,7 +15,9 @@ constexpr float kEdgeDepth = 0.12f;  // the dark line under it
 constexpr float kStrataDepth = 2.2f; // the first darker layer of the body
 constexpr Color kLitWindow{255, 214, 120, 255};
 constexpr float kPeakHeight = 1.25f; // of the band's height
-constexpr float kCapFrom = 0.6f;
+constexpr float kShoulder = 0.6f;    // a peak's sides pass its width either side of it here
+constexpr float kCapFrom = 0.95f;
+constexpr float kCapNotch = 0.08f;
 
 // A ribbon following `surface` from `top` to `top + depth` below it.
 std::vector<Vec2> Ribbon(const std::vector<Vec2>& surface, float top, float depth) {
@@ -193,11 +195,20 @@ SpritePtr BackdropSprite(Theme theme, Color color, float x0, float x1, float hei
         const Color tops = theme == Theme::Snow ? Lighter(color, 0.6f) : Darker(color, 0.12f);
         for (float x = x0 + 20; x < x1; x += 45 + Hash01(seed + static_cast<unsigned>(x)) * 30) {
             const float w = 8 + Hash01(seed + 7 + static_cast<unsigned>(x)) * 6;
+            const float slope = w / ((kPeakHeight - kShoulder) * height); // half-width a metre
             const Vec2 peak{x, height * kPeakHeight};
-            const float foot = w * kPeakHeight / (kPeakHeight - kCapFrom);
+            const float foot = slope * peak.y;
             s->shapes.push_back(Polygon({{x - foot, 0}, {x + foot, 0}, peak}, color));
-            s->shapes.push_back(
-                Polygon({{x - w, height * kCapFrom}, {x + w, height * kCapFrom}, peak}, tops));
+            const float capY = height * kCapFrom;
+            const float cap = slope * (peak.y - capY);
+            const float notch = height * kCapNotch;
+            s->shapes.push_back(Polygon({{x - cap, capY},
+                                         {x - cap / 3, capY - notch},
+                                         {x, capY},
+                                         {x + cap / 3, capY - notch},
+                                         {x + cap, capY},
+                                         peak},
+                                        tops));
         }
     }
     return s;

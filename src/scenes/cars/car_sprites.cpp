@@ -137,9 +137,11 @@ std::shared_ptr<const engine::Sprite> HeadlightSprite(const CarModel& car) {
         const float length = kBeamLength * share;
         const engine::Vec2 end = lamp + engine::Vec2{length, -kBeamDrop * share};
         const engine::Vec2 widen{0, kBeamSpread * share};
+        // A blunt tip past the far corners, so the beam ends softly rather than square.
+        const engine::Vec2 tip = end + engine::Vec2{length * 0.2f, -widen.y * 0.25f};
         sprite->shapes.push_back(
-            art::Polygon({lamp - engine::Vec2{0, kLightSize / 2}, end - widen, end + widen * 0.5f,
-                          lamp + engine::Vec2{0, kLightSize / 2}},
+            art::Polygon({lamp - engine::Vec2{0, kLightSize / 2}, end - widen, tip,
+                          end + widen * 0.5f, lamp + engine::Vec2{0, kLightSize / 2}},
                          kBeam));
     }
     sprite->shapes.push_back(art::Circle(lamp, kLightSize * 1.4f, kLampGlow));

@@ -29,17 +29,13 @@ constexpr engine::Color kCliffShade{205, 205, 205, 255};
 constexpr engine::Color kWallFaceShade{150, 150, 150, 255};
 constexpr float kCliffDepth = 60;
 
-engine::SpriteShape Shape(std::vector<engine::Vec2> points, engine::Color fill) {
-    engine::SpriteShape shape;
-    shape.kind = engine::ShapeKind::Polygon;
-    shape.points = std::move(points);
-    shape.fill = fill;
-    return shape;
-}
-
 engine::SpriteShape Quad(engine::Vec2 bottomLeft, engine::Vec2 bottomRight, engine::Vec2 topRight,
                          engine::Vec2 topLeft, engine::Color fill) {
-    return Shape({bottomLeft, bottomRight, topRight, topLeft}, fill);
+    engine::SpriteShape shape;
+    shape.kind = engine::ShapeKind::Polygon;
+    shape.points = {bottomLeft, bottomRight, topRight, topLeft};
+    shape.fill = fill;
+    return shape;
 }
 
 constexpr float kDeckDepth = 0.4f;
@@ -82,74 +78,45 @@ void AddDeck(engine::Sprite& sprite, engine::Vec2 a, engine::Vec2 b, float floor
     }
 }
 
-// The band from `from` to `to` metres under the surface, wound counter-clockwise.
-std::vector<engine::Vec2> Band(const std::vector<engine::Vec2>& surface, float from, float to) {
-    std::vector<engine::Vec2> points;
-    for (auto it = surface.rbegin(); it != surface.rend(); ++it) {
-        points.push_back({it->x, it->y - from});
-    }
-    for (engine::Vec2 p : surface) {
-        points.push_back({p.x, p.y - to});
-    }
-    return points;
-}
+// Smoothed edges fade each shape's border over a pixel, which would leave a faint seam
+// between neighbouring segments: each reaches this far into the next one, which covers it.
+constexpr float kSegmentOverlap = 0.03f;
 
-// Each layer of a run is one shape, so that smoothed edges leave no seam inside it.
-void AddLayers(engine::Sprite& sprite, const std::vector<engine::Vec2>& surface, float floor,
+// The layers of one segment, from the deep ground up, each a convex quad.
+void AddLayers(engine::Sprite& sprite, engine::Vec2 a, engine::Vec2 b, float floor,
                const TerrainStyle& style, bool icy) {
-    std::vector<engine::Vec2> deep = Band(surface, style.deepFrom, 0);
-    deep.resize(surface.size());
-    deep.push_back({surface.front().x, floor});
-    deep.push_back({surface.back().x, floor});
-    sprite.shapes.push_back(Shape(std::move(deep), style.deep));
-    sprite.shapes.push_back(Shape(Band(surface, style.grassDepth, style.deepFrom), style.earth));
-    sprite.shapes.push_back(
-        Shape(Band(surface, style.soilFrom, style.soilFrom + style.soilDepth), style.soil));
-    sprite.shapes.push_back(Shape(
-        Band(surface, style.grassDepth, style.grassDepth + style.edgeDepth), style.grassEdge));
-    sprite.shapes.push_back(
-        Shape(Band(surface, 0, style.grassDepth), icy ? style.ice : style.grass));
+    const auto band = [&](float from, float to, engine::Color fill) {
+        const engine::Vec2 top{0, from};
+        const engine::Vec2 bottom{0, to};
+        sprite.shapes.push_back(Quad(a - bottom, b - bottom, b - top, a - top, fill));
+    };
+    const engine::Vec2 deep{0, style.deepFrom};
+    sprite.shapes.push_back(Quad({a.x, floor}, {b.x, floor}, b - deep, a - deep, style.deep));
+    band(style.grassDepth, style.deepFrom, style.earth);
+    band(style.soilFrom, style.soilFrom + style.soilDepth, style.soil);
+    band(style.grassDepth, style.grassDepth + style.edgeDepth, style.grassEdge);
+    band(0, style.grassDepth, icy ? style.ice : style.grass);
 }
 
-// 0 for plain ground, else one more than the stretch's kind.
-int GroundKey(const HeightProfile& profile, int i, std::span<const GroundStretch> stretches) {
-    const GroundStretch* stretch = StretchAt(profile, i, stretches);
-    return stretch == nullptr ? 0 : 1 + static_cast<int>(stretch->kind);
-}
-
-bool SameGround(const HeightProfile& profile, int i, int j,
-                std::span<const GroundStretch> stretches) {
-    return GroundKey(profile, i, stretches) == GroundKey(profile, j, stretches);
-}
-
-// Runs of one kind of ground are drawn in layers; over a gap only the bridge's deck. A run
-// that goes on into the next chunk reaches one sample into it, so that the two overlap.
+// Each segment is drawn in layers of convex quads; over a gap only the bridge's deck.
 std::shared_ptr<engine::Sprite> ChunkSprite(const HeightProfile& profile, int first, int last,
                                             float floor, const TerrainStyle& style,
                                             std::span<const GroundStretch> stretches) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = "Ground";
     const int segments = static_cast<int>(profile.heights.size()) - 1;
-    for (int i = first; i < last;) {
+    for (int i = first; i < last; ++i) {
+        const engine::Vec2 a{profile.XAt(i), profile.heights[i]};
+        engine::Vec2 b{profile.XAt(i + 1), profile.heights[i + 1]};
         const GroundStretch* stretch = StretchAt(profile, i, stretches);
         if (stretch != nullptr && stretch->kind == Kind::Bridge) {
-            AddDeck(*sprite, {profile.XAt(i), profile.heights[i]},
-                    {profile.XAt(i + 1), profile.heights[i + 1]}, floor, style);
-            ++i;
+            AddDeck(*sprite, a, b, floor, style);
             continue;
         }
-        int end = i + 1;
-        while (end < last && SameGround(profile, i, end, stretches)) {
-            ++end;
+        if (i + 1 < segments) {
+            b = b + (b - a) * (kSegmentOverlap / (b.x - a.x));
         }
-        const int reach =
-            end == last && end < segments && SameGround(profile, i, end, stretches) ? end + 1 : end;
-        std::vector<engine::Vec2> surface;
-        for (int k = i; k <= reach; ++k) {
-            surface.push_back({profile.XAt(k), profile.heights[k]});
-        }
-        AddLayers(*sprite, surface, floor, style, stretch != nullptr);
-        i = end;
+        AddLayers(*sprite, a, b, floor, style, stretch != nullptr && stretch->kind == Kind::Ice);
     }
     return sprite;
 }
