@@ -25,7 +25,7 @@ constexpr float kSeatHeight = 0.25f; // the head's centre over the cabin's floor
 constexpr float kBeamLength = 7;
 constexpr float kBeamSpread = 1.1f;
 constexpr float kBeamDrop = 0.8f; // it lights the road ahead
-constexpr engine::Color kBeam{255, 244, 190, 34};
+constexpr engine::Color kBeam{255, 244, 190, 40};
 constexpr engine::Color kLampGlow{255, 250, 220, 200};
 constexpr engine::Color kEye{30, 30, 36, 255};
 constexpr engine::Color kVisor{60, 70, 90, 230};
@@ -126,19 +126,17 @@ std::shared_ptr<const engine::Sprite> DriverSprite(const CarModel& car) {
     return sprite;
 }
 
-// Cones of light ahead of the lamp, laid one over another from the longest and widest to the
-// shortest, so that the beam is brightest at the lamp and fades along its length; the lamp's
-// glow over them.
+// Cones of light ahead of the lamp, one inside another and all ending in one blunt tip, so
+// that the beam is brightest along its middle and fades to its sides; the lamp's glow over
+// them.
 std::shared_ptr<const engine::Sprite> HeadlightSprite(const CarModel& car) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = car.name + " headlight";
     const engine::Vec2 lamp = Headlight(car);
-    for (float share : {1.0f, 0.7f, 0.45f, 0.25f}) {
-        const float length = kBeamLength * share;
-        const engine::Vec2 end = lamp + engine::Vec2{length, -kBeamDrop * share};
+    const engine::Vec2 end = lamp + engine::Vec2{kBeamLength, -kBeamDrop};
+    const engine::Vec2 tip = end + engine::Vec2{kBeamLength * 0.15f, -kBeamSpread * 0.25f};
+    for (float share : {1.0f, 0.65f, 0.35f}) {
         const engine::Vec2 widen{0, kBeamSpread * share};
-        // A blunt tip past the far corners, so the beam ends softly rather than square.
-        const engine::Vec2 tip = end + engine::Vec2{length * 0.2f, -widen.y * 0.25f};
         sprite->shapes.push_back(
             art::Polygon({lamp - engine::Vec2{0, kLightSize / 2}, end - widen, tip,
                           end + widen * 0.5f, lamp + engine::Vec2{0, kLightSize / 2}},
