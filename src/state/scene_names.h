@@ -37,6 +37,8 @@ constexpr std::string_view Track(int32_t number) {
 inline constexpr std::string_view Home = "Home_Screen";
 inline constexpr std::string_view ItemBrowser = "Item_Browser";
 inline constexpr std::string_view Settings = "Settings";
+// The touch layout editor, opened from the settings.
+inline constexpr std::string_view TouchControls = "Touch_Controls";
 
 // The race of the current track at level `index` (0-based), started from the upgrade screens.
 inline constexpr int32_t LevelSceneCount = 8;

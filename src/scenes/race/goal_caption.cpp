@@ -59,7 +59,7 @@ void GoalCaption::Update() {
 }
 
 // The level component words the goal caption its own way; the caption rewords it as a goal.
-void BuildGoalCaption(SceneObject& canvas, Active_Level& level, BubbleLoad& bubble) {
+SceneObject& BuildGoalCaption(SceneObject& canvas, Active_Level& level, BubbleLoad& bubble) {
     SceneObject& captions = Place(canvas, "Level Captions", ui::kTop, {0, -110}, {600, 90});
     auto& title = Outlined(Label(Place(captions, "Level", ui::kTop, {0, 0}, {600, 44}), "", 36));
     auto& goal = Outlined(Label(Place(captions, "Goal", ui::kTop, {0, -46}, {600, 40}), "", 30));
@@ -71,6 +71,7 @@ void BuildGoalCaption(SceneObject& canvas, Active_Level& level, BubbleLoad& bubb
     caption.goal = goal;
     captions.SetActive(false);
     bubble.levelText = captions;
+    return captions;
 }
 
 } // namespace scenes

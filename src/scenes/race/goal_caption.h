@@ -34,6 +34,8 @@ private:
     float shown_ = 0;
 };
 
-void BuildGoalCaption(engine::SceneObject& canvas, Active_Level& level, BubbleLoad& bubble);
+// Returns the captions' object.
+engine::SceneObject& BuildGoalCaption(engine::SceneObject& canvas, Active_Level& level,
+                                      BubbleLoad& bubble);
 
 } // namespace scenes

@@ -3,21 +3,22 @@
 #include "race/active_level.h"
 #include "race/bubble_load.h"
 #include "race/car_input.h"
+#include "race/compact_hud.h"
 #include "race/game_manager.h"
-#include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/finish_banner.h"
 #include "scenes/race/goal_caption.h"
 #include "scenes/race/player_marker.h"
+#include "scenes/race/race_controls.h"
 #include "scenes/race/race_gauge.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/ui/ui_kit.h"
-#include "state/controls.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 
 namespace scenes {
@@ -63,32 +64,12 @@ SceneObject& Distance(SceneObject& canvas, GameManager& manager) {
     return bar;
 }
 
-// The overlay the race start shows at 3.5 s: pedals, jump and horns.
-void Controls(SceneObject& canvas, const RaceParts& parts, CarInput& input) {
-    SceneObject& brake =
-        Place(canvas, std::string(controls::Brake), ui::kBottomLeft, {40, 36}, {200, 156});
-    SceneObject& gas =
-        Place(canvas, std::string(controls::Gas), ui::kBottomRight, {-44, 30}, {150, 232});
-    SceneObject& jump =
-        Place(canvas, std::string(controls::Jump), ui::kBottomRight, {-222, 40}, {128, 128});
-    auto& gasButton = ui::IconButton(gas, art::GasPedalSprite());
-    ui::OnPress(gasButton, input, &CarInput::Gas);
-    ui::OnRelease(gasButton, input, &CarInput::ReleaseGasBrake);
-    auto& brakeButton = ui::IconButton(brake, art::BrakePedalSprite());
-    ui::OnPress(brakeButton, input, &CarInput::Brake);
-    ui::OnRelease(brakeButton, input, &CarInput::ReleaseGasBrake);
-    parts.manager.Jump = ui::IconButton(jump, art::JumpIconSprite());
-    parts.bubble.UiObject = {gas, brake, jump};
-    void (Active_Level::*horns[])() = {&Active_Level::PlayHorn, &Active_Level::PlayHorn1,
-                                       &Active_Level::PlayHorn2};
-    for (size_t i = 0; i < std::size(horns); ++i) {
-        SceneObject& horn = Place(canvas, kHornControls[i], ui::kBottomLeft,
-                                  {270 + 100 * static_cast<float>(i), 40}, {84, 84});
-        std::string caption = "H";
-        auto& button = ui::TextButton(horn, art::hud::kJump, caption.append(std::to_string(i + 1)));
-        ui::OnClick(button, parts.level, horns[i]);
-        parts.bubble.UiObject.emplace_back(horn);
-    }
+// On a screen of 4:3 or narrower the bar and the captions narrow and the captions go lower,
+// clear of the wallet and the speedometer.
+void CompactTopRow(SceneObject& canvas, SceneObject& distance, SceneObject& captions) {
+    auto& compact = canvas.AddComponent<CompactHud>();
+    compact.Add(*distance.GetComponent<engine::RectTransform>(), {{0, -30}, {300, 26}});
+    compact.Add(*captions.GetComponent<engine::RectTransform>(), {{0, -160}, {480, 70}});
 }
 
 void YouMarker(SceneObject& canvas) {
@@ -115,12 +96,13 @@ void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
     canvas.AddComponent<engine::Canvas>();
     auto& input = canvas.AddComponent<CarInput>();
     Wallet(canvas, parts.manager);
-    BuildBestTime(Distance(canvas, parts.manager), parts);
-    BuildGoalCaption(canvas, parts.level, parts.bubble);
+    SceneObject& distance = Distance(canvas, parts.manager);
+    BuildBestTime(distance, parts);
+    CompactTopRow(canvas, distance, BuildGoalCaption(canvas, parts.level, parts.bubble));
     YouMarker(canvas);
     Finish(canvas, parts.manager);
     BuildRaceGauge(canvas, input);
-    Controls(canvas, parts, input);
+    BuildRaceControls(canvas, parts, input);
     BuildPauseMenu(canvas, parts);
     BuildWinPanel(canvas, parts);
 }
