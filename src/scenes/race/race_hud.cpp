@@ -5,12 +5,13 @@
 #include "race/car_input.h"
 #include "race/compact_hud.h"
 #include "race/game_manager.h"
-#include "race/speed_meter_controller.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 #include "scenes/race/finish_banner.h"
+#include "scenes/race/goal_caption.h"
 #include "scenes/race/player_marker.h"
 #include "scenes/race/race_controls.h"
+#include "scenes/race/race_gauge.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/run_screens.h"
@@ -28,9 +29,8 @@ using ui::Label;
 using ui::Panel;
 using ui::Place;
 
-// The needle rests at the lower left and sweeps three quarters of a turn clockwise.
-constexpr float kNeedleRestDegrees =
-    SpeedMeter_Controller::kDegreesPerKmh * SpeedMeter_Controller::kFullScaleKmh / 2;
+// Gold with dark letters, so that they read over every sky and every car's colour.
+constexpr engine::Color kDarkLetters{40, 30, 10, 255};
 
 void Wallet(SceneObject& canvas, GameManager& manager) {
     SceneObject& panel = Place(canvas, "Wallet", ui::kTopLeft, {24, -24}, {210, 64});
@@ -51,18 +51,17 @@ SceneObject& Distance(SceneObject& canvas, GameManager& manager) {
     Panel(fill, art::hud::kGold, 13).raycastTarget = false;
     slider.fillRect = fill;
     manager.DitanceSlider = slider;
-    manager.DistanceTXT =
-        Label(Place(bar, "Distance Number", {0.5f, 0}, {0, -36}, {200, 36}), "0", 26);
+    // The number ends at the bar's middle and its unit follows, so "157 m" sits centred.
+    auto& number = Label(Place(bar, "Distance Number", {0.5f, 0}, {-106, -36}, {200, 36}), "0", 26);
+    number.alignment = engine::TextAlign::Right;
+    manager.DistanceTXT = number;
+    auto& unit = Label(Place(bar, "Distance Unit", {0.5f, 0}, {24, -36}, {40, 36}), "m", 26);
+    unit.alignment = engine::TextAlign::Left;
+    for (engine::Text* text : {&number, &unit}) {
+        text->outlineColor = kDarkLetters; // it lies on the sky, the palest included
+        text->shadowColor = {};
+    }
     return bar;
-}
-
-SceneObject& Captions(SceneObject& canvas, Active_Level& level, BubbleLoad& bubble) {
-    SceneObject& captions = Place(canvas, "Level Captions", ui::kTop, {0, -110}, {600, 70});
-    level.Level_text = Label(Place(captions, "Level", ui::kTop, {0, 0}, {600, 36}), "", 30);
-    level.LevelText = Label(Place(captions, "Goal", ui::kTop, {0, -36}, {600, 30}), "", 22);
-    captions.SetActive(false);
-    bubble.levelText = captions;
-    return captions;
 }
 
 // On a screen of 4:3 or narrower the bar and the captions narrow and the captions go lower,
@@ -72,25 +71,6 @@ void CompactTopRow(SceneObject& canvas, SceneObject& distance, SceneObject& capt
     compact.Add(*distance.GetComponent<engine::RectTransform>(), {{0, -30}, {300, 26}});
     compact.Add(*captions.GetComponent<engine::RectTransform>(), {{0, -160}, {480, 70}});
 }
-
-SpeedMeter_Controller& Speedometer(SceneObject& canvas, CarInput& input) {
-    SceneObject& dial = Place(canvas, "Speedometer", ui::kTopRight, {-130, -20}, {130, 130});
-    Panel(dial, art::hud::kPanel, 65).outlineColor = art::hud::kPanelEdge;
-    SceneObject& pivot = Place(dial, "Needle", ui::kCentre, {}, {0, 0});
-    SceneObject& bar = Place(pivot, "Needle Bar", {0.5f, 0}, {}, {6, 46});
-    bar.localRotation = kNeedleRestDegrees;
-    Panel(bar, art::hud::kBrake, 3).raycastTarget = false;
-    auto& meter = dial.AddComponent<SpeedMeter_Controller>();
-    meter.needleTransform = pivot;
-    input.SpeedMeter_Controller = meter;
-    // In the gap below the dial's sweep, clear of the needle.
-    input.SpeedText = Label(Place(dial, "Speed", ui::kCentre, {0, -36}, {64, 30}), "0", 26);
-    Label(Place(dial, "Unit", ui::kCentre, {0, -54}, {64, 16}), "km/h", 13, false);
-    return meter;
-}
-
-// Gold with dark letters, so that they read over every sky and every car's colour.
-constexpr engine::Color kDarkLetters{40, 30, 10, 255};
 
 void YouMarker(SceneObject& canvas) {
     SceneObject& marker = Place(canvas, "You Marker", {0.5f, 0}, {0, 0}, {92, 42});
@@ -118,10 +98,10 @@ void BuildRaceHud(engine::Scene& scene, const RaceParts& parts) {
     Wallet(canvas, parts.manager);
     SceneObject& distance = Distance(canvas, parts.manager);
     BuildBestTime(distance, parts);
-    CompactTopRow(canvas, distance, Captions(canvas, parts.level, parts.bubble));
+    CompactTopRow(canvas, distance, BuildGoalCaption(canvas, parts.level, parts.bubble));
     YouMarker(canvas);
     Finish(canvas, parts.manager);
-    Speedometer(canvas, input);
+    BuildRaceGauge(canvas, input);
     BuildRaceControls(canvas, parts, input);
     BuildPauseMenu(canvas, parts);
     BuildWinPanel(canvas, parts);
