@@ -81,6 +81,10 @@ inline constexpr std::string_view Vibration = "Vibration"; // the device vibrate
 inline constexpr std::string_view FrameCap = "FrameCap";
 inline constexpr std::string_view Ghosts = "Ghosts"; // On / Off, absent = On: the best run drives
 
+// Controls and comfort, set on the controls page and the comfort options.
+// On / Off, absent = Off: a finger drives as far as it sits up a pedal.
+inline constexpr std::string_view PedalTravel = "PedalTravel";
+
 // Start-up, consent and per-race markers, int unless noted.
 inline constexpr std::string_view FirstRun = "FirstRun"; // string
 inline constexpr std::string_view FirstRunDone = "True";

@@ -1,5 +1,6 @@
 #include "platform/input/control_bindings.h"
 
+#include "platform/ui/travel.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -24,13 +25,13 @@ ControlBindings::ControlBindings(Input& input, UiSystem& ui, const ControlDef& d
     }
 }
 
-void ControlBindings::Hold(int source, bool down) {
+void ControlBindings::Hold(int source, bool down, float travel) {
     for (const Binding& b : bindings_) {
         if (b.source != source) {
             continue;
         }
         if (down) {
-            if (ui_.PressNamed(PointerFor(source), b.control)) {
+            if (ui_.PressNamed(PointerFor(source), b.control, travel)) {
                 pressedControlPending_.set(static_cast<size_t>(source));
             }
         } else {
@@ -66,6 +67,23 @@ void ControlBindings::PadChanged(PadInput pad, bool down) {
         input_.ReleasePad(pad);
     }
     Hold(PadSource(pad), down);
+}
+
+void ControlBindings::PadTravel(PadInput pad, float raw) {
+    const float travel = ShapedTravel(raw);
+    const bool down = travel > 0;
+    if (down == input_.GetPad(pad)) {
+        if (down) {
+            ui_.pointers().SetTravel(PointerFor(PadSource(pad)), travel);
+        }
+        return;
+    }
+    if (down) {
+        input_.PressPad(pad);
+    } else {
+        input_.ReleasePad(pad);
+    }
+    Hold(PadSource(pad), down, travel);
 }
 
 } // namespace engine

@@ -56,6 +56,9 @@ public:
     // after Input's frame begin.
     void OnFrameBegin() override;
     void PadChanged(PadInput pad, bool down);
+    // An analog pad input (a trigger) at `raw` of its range, 0..1: past a small dead zone it
+    // holds its control, pressed as far as the trigger has gone.
+    void PadTravel(PadInput pad, float raw);
 
 private:
     struct Binding {
@@ -65,7 +68,7 @@ private:
     static constexpr int kKeyCount = static_cast<int>(Key::Count);
     static constexpr int kSourceCount = kKeyCount + static_cast<int>(PadInput::Count);
     static int PadSource(PadInput pad) { return kKeyCount + static_cast<int>(pad); }
-    void Hold(int source, bool down);
+    void Hold(int source, bool down, float travel = -1);
     static PointerId PointerFor(int source);
 
     Input& input_;

@@ -48,6 +48,7 @@ public:
     // Game-pad buttons and triggers, counted like keys.
     void PressPad(PadInput pad);
     void ReleasePad(PadInput pad);
+    bool GetPad(PadInput pad) const { return down_[Index(pad)]; }
     bool GetPadDown(PadInput pad) const { return pressedThisFrame_[Index(pad)]; }
     bool GetPadUp(PadInput pad) const { return releasedThisFrame_[Index(pad)]; }
 

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-// Half of SDL's trigger range.
-constexpr int kTriggerThreshold = 16384;
+// SDL's triggers read 0 at rest to this when fully pressed.
+constexpr float kTriggerRange = 32767;
 
 struct KeyPair {
     SDL_Keycode sdl;
@@ -105,12 +105,7 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
 }
 
 void GameControllers::Trigger(PadInput pad, int value, ControlBindings& bindings) {
-    bool& held = triggerDown_[pad == PadInput::LeftTrigger ? 0 : 1];
-    const bool down = value >= kTriggerThreshold;
-    if (down != held) {
-        held = down;
-        bindings.PadChanged(pad, down);
-    }
+    bindings.PadTravel(pad, static_cast<float>(value) / kTriggerRange);
 }
 
 } // namespace engine

@@ -35,7 +35,7 @@ public:
     bool CentreOf(std::string_view name, Vec2& screen);
     // A virtual pointer (a key, a pad button, a script) pressing a control by name, through
     // the same routing as a finger at the control's centre.
-    bool PressNamed(PointerId pointer, std::string_view name);
+    bool PressNamed(PointerId pointer, std::string_view name, float travel = -1);
     void ReleaseVirtual(PointerId pointer);
 
     void OnFrameBegin() override { dirty_ = true; }

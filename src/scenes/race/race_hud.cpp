@@ -90,9 +90,11 @@ void Controls(SceneObject& canvas, const RaceParts& parts, CarInput& input) {
     auto& gasButton = ui::IconButton(gas, art::GasPedalSprite());
     ui::OnPress(gasButton, input, &CarInput::Gas);
     ui::OnRelease(gasButton, input, &CarInput::ReleaseGasBrake);
+    input.gasPedal = gasButton;
     auto& brakeButton = ui::IconButton(brake, art::BrakePedalSprite());
     ui::OnPress(brakeButton, input, &CarInput::Brake);
     ui::OnRelease(brakeButton, input, &CarInput::ReleaseGasBrake);
+    input.brakePedal = brakeButton;
     parts.manager.Jump = ui::IconButton(jump, art::JumpIconSprite());
     parts.bubble.UiObject = {gas, brake, jump};
     void (Active_Level::*horns[])() = {&Active_Level::PlayHorn, &Active_Level::PlayHorn1,
