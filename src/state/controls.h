@@ -13,9 +13,13 @@ inline constexpr std::string_view Gas = "Gas";
 inline constexpr std::string_view Brake = "Brake";
 inline constexpr std::string_view Jump = "Jump";
 inline constexpr std::string_view Pause = "Pause";
+inline constexpr std::string_view Horn = "Horn";
+inline constexpr std::string_view Horn1 = "Horn1";
+inline constexpr std::string_view Horn2 = "Horn2";
 
-// The arrows and A / D on the pedals, Space on jump, Escape on pause; the pad's triggers on
-// the pedals, A on jump and Start on pause. Losing focus taps pause.
+// The arrows and A / D on the pedals, Space on jump, Escape on pause, 1 to 3 on the horns;
+// the pad's triggers on the pedals, A on jump, Start on pause and X on the first horn. Losing
+// focus taps pause. The player may rebind them (state/player_bindings.h).
 engine::ControlDef Bindings();
 
 } // namespace controls

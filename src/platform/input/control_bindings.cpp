@@ -16,12 +16,31 @@ PointerId ControlBindings::PointerFor(int source) {
 }
 
 ControlBindings::ControlBindings(Input& input, UiSystem& ui, const ControlDef& def)
-    : input_(input), ui_(ui), focusLossControl_(def.focusLossControl) {
+    : input_(input), ui_(ui) {
+    Rebind(def);
+}
+
+void ControlBindings::Rebind(const ControlDef& def) {
+    for (int source = 0; source < kSourceCount; ++source) {
+        ui_.ReleaseVirtual(PointerFor(source));
+    }
+    def_ = def;
+    focusLossControl_ = def.focusLossControl;
+    bindings_.clear();
     for (const KeyBinding& b : def.keys) {
         bindings_.push_back({static_cast<int>(b.key), b.control});
     }
     for (const PadBinding& b : def.pads) {
         bindings_.push_back({PadSource(b.pad), b.control});
+    }
+}
+
+void ControlBindings::ReleasePads() {
+    for (int p = 0; p < static_cast<int>(PadInput::Count); ++p) {
+        const PadInput pad = static_cast<PadInput>(p);
+        if (input_.GetPad(pad)) {
+            PadChanged(pad, false);
+        }
     }
 }
 

@@ -59,6 +59,13 @@ public:
     // An analog pad input (a trigger) at `raw` of its range, 0..1: past a small dead zone it
     // holds its control, pressed as far as the trigger has gone.
     void PadTravel(PadInput pad, float raw);
+    // Lets go of every pad input held (a pad went away).
+    void ReleasePads();
+
+    // The keys and pad inputs of the controls, replaced at once; a key held now lets go of
+    // its control.
+    void Rebind(const ControlDef& def);
+    const ControlDef& def() const { return def_; }
 
 private:
     struct Binding {
@@ -74,6 +81,7 @@ private:
     Input& input_;
     UiSystem& ui_;
     std::vector<Binding> bindings_;
+    ControlDef def_;
     std::string focusLossControl_;
     std::bitset<kSourceCount> pressedControl_;
     std::bitset<kSourceCount> pressedControlPending_; // pads change between frames

@@ -26,6 +26,9 @@ public:
     const UiLayout& layout();
     void Invalidate() { dirty_ = true; }
     PointerRouter& pointers() { return router_; }
+    // Every label's font size is drawn this many times larger (a player's large text), as far
+    // as the label's box holds it; 1 draws them as they are.
+    float textScale = 1;
     Engine& engine() const { return engine_; }
 
     // The control (button, toggle, slider, drag target) a pointer at `screen` lands on, if any: the

@@ -1,8 +1,10 @@
 #include "scenes/home/settings_panel.h"
 
+#include "menus/back_key.h"
 #include "menus/menu_tools.h"
 #include "menus/settings_menu.h"
 #include "scenes/home/home_ui.h"
+#include "scenes/home/player_options.h"
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
@@ -24,6 +26,9 @@ constexpr float kControlX = 300;
 constexpr float kRow = 104;
 constexpr float kFirstRow = -120;
 constexpr float kChoiceStep = 182;
+constexpr float kSliderWidth = 440;
+constexpr float kOptionsX = 780; // the section of how the game is played, right of the sliders
+constexpr float kOptionsWidth = 236;
 constexpr engine::Color kTrack{255, 255, 255, 50};
 
 struct Choice {
@@ -45,7 +50,8 @@ void RowLabel(SceneObject& panel, const char* text, int row) {
 }
 
 engine::Slider& VolumeSlider(SceneObject& panel, const char* name, int row) {
-    SceneObject& bar = ui::Place(panel, name, ui::kTopLeft, {kControlX, RowY(row) - 22}, {560, 40});
+    SceneObject& bar =
+        ui::Place(panel, name, ui::kTopLeft, {kControlX, RowY(row) - 22}, {kSliderWidth, 40});
     ui::Panel(bar, kTrack, 20);
     auto& slider = bar.AddComponent<engine::Slider>();
     SceneObject& fill = ui::Fill(bar, "Fill");
@@ -133,6 +139,7 @@ SettingsMenu& BuildSettingsPanel(SceneObject& panel, std::function<void()> close
     menu.currentQuality = Choices(panel, menu, kQualities, 4, &SettingsMenu::SetQualityLevel);
     CaptionButton(panel, "Close", ui::kTopRight, {-24, -24}, {180, 84}, art::hud::kBrake)
         .onClick.AddListener(std::move(close));
+    AddPlayerOptions(panel, {kOptionsX, RowY(0)}, kOptionsWidth, kRow);
     return menu;
 }
 
@@ -151,7 +158,14 @@ void BuildSettingsScene(engine::Scene& scene) {
         }
     };
     BuildSettingsPanel(panel, back);
-    navigator->onBack.AddListener(back);
+    // Escape closes a page opened over the settings first.
+    auto& backKey = canvas.AddComponent<BackKey>();
+    backKey.buttons = {panel.FindChild("Close")->GetComponent<engine::Button>()};
+    navigator->onBack.AddListener([ref = engine::Ref<BackKey>(backKey)] {
+        if (ref) {
+            ref->Back();
+        }
+    });
 }
 
 } // namespace scenes::home
