@@ -33,7 +33,6 @@ void ControlsMenu::Listen(int row) {
         return;
     }
     listening_ = row;
-    armed_ = false;
     resumeNavigator_ = false;
     if (navigator) {
         navigator->SetEnabled(false);
@@ -48,14 +47,10 @@ void ControlsMenu::Update() {
             navigator->SetEnabled(true);
         }
     }
-    if (listening_ < 0) {
-        return;
+    // Return and the pad's A tap a row as they come up, so the next key down is the new one.
+    if (listening_ >= 0) {
+        TakeInput();
     }
-    if (!armed_) {
-        armed_ = true; // the key or button that tapped the row is not its new binding
-        return;
-    }
-    TakeInput();
 }
 
 void ControlsMenu::TakeInput() {

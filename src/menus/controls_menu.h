@@ -51,6 +51,5 @@ private:
 
     engine::ControlDef def_;
     int listening_ = -1;
-    bool armed_ = false; // the frame of the tap that started listening has passed
     bool resumeNavigator_ = false;
 };

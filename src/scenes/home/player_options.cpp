@@ -20,6 +20,7 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr float kOptionHeight = 84;
+constexpr float kBackWidth = 180;
 constexpr engine::Color kTrack{255, 255, 255, 50};
 
 constexpr Vec2 kControlsSize{1180, 690};
@@ -31,7 +32,7 @@ constexpr float kControlColumn = 36;
 constexpr float kKeysColumn = 330;
 constexpr float kPadsColumn = 860;
 
-constexpr Vec2 kComfortSize{700, 520};
+constexpr Vec2 kComfortSize{760, 520};
 constexpr float kComfortRow = 104;
 
 SceneObject& CanvasAbove(SceneObject& o) {
@@ -40,6 +41,17 @@ SceneObject& CanvasAbove(SceneObject& o) {
         at = at->parent();
     }
     return *at;
+}
+
+// Numbered controls read as the race's buttons count them: "Horn", "Horn1", "Horn2" are
+// "Horn 1", "Horn 2", "Horn 3".
+std::string RowCaption(const std::string& name, const std::vector<std::string>& names) {
+    const size_t digits = name.find_last_not_of("0123456789") + 1;
+    if (digits < name.size()) {
+        return name.substr(0, digits) + " " + std::to_string(std::stoi(name.substr(digits)) + 1);
+    }
+    const bool numbered = std::find(names.begin(), names.end(), name + "1") != names.end();
+    return numbered ? name + " 1" : name;
 }
 
 engine::FocusNavigator* NavigatorOn(SceneObject& canvas) {
@@ -74,9 +86,10 @@ template <class C> void OnToggle(engine::Toggle& toggle, C& menu, void (C::*op)(
 SceneObject& OptionsDialog(SceneObject& canvas, std::string name, std::string title, Vec2 size,
                            SceneObject*& root) {
     SceneObject& panel = Dialog(canvas, std::move(name), size, root);
-    Title(panel, std::move(title), ui::kTop, {0, -24}, 480);
-    auto& back = CaptionButton(panel, "Back", ui::kTopRight, {-24, -24}, {180, kOptionHeight},
-                               art::hud::kBrake);
+    // The title keeps clear of the back button on both sides, so it stays centred.
+    Title(panel, std::move(title), ui::kTop, {0, -24}, size.x - 2 * (kBackWidth + 40));
+    auto& back = CaptionButton(panel, "Back", ui::kTopRight, {-24, -24},
+                               {kBackWidth, kOptionHeight}, art::hud::kBrake);
     ui::Shows(back, *root, false);
     root->AddComponent<DialogBack>().back = back;
     return panel;
@@ -124,7 +137,8 @@ SceneObject& ControlsDialog(SceneObject& canvas) {
             }
         });
         const float size = std::min(30.0f, (step - kRowGap) * 0.5f);
-        Cell(row, "Control", 16, kKeysColumn - kControlColumn - 32, size).text = names[i];
+        Cell(row, "Control", 16, kKeysColumn - kControlColumn - 32, size).text =
+            RowCaption(names[i], names);
         menu.rows.push_back(
             {names[i], image,
              Cell(row, "Keys", kKeysColumn - kControlColumn, kPadsColumn - kKeysColumn - 24, size),
@@ -134,7 +148,7 @@ SceneObject& ControlsDialog(SceneObject& canvas) {
         OptionToggle(panel, "Touch pedals press partway", ui::kBottomLeft, {36, 24}, 600);
     OnToggle(*menu.pedalTravel, menu, &ControlsMenu::SetPedalTravel);
     ui::OnClick(CaptionButton(panel, "Restore Defaults", ui::kBottomRight, {-36, 26},
-                              {340, kOptionHeight}, art::hud::kJump),
+                              {380, kOptionHeight}, art::hud::kJump),
                 menu, &ControlsMenu::RestoreDefaults);
     return *root;
 }

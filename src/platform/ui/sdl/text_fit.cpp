@@ -7,6 +7,11 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+constexpr float kEndRoom = 0.25f; // of the box's height
+
+} // namespace
 
 int TextPixels(const Text& text, const UiElement& e, float textScale,
                const std::function<Vec2(int pixels)>& measure) {
@@ -14,7 +19,9 @@ int TextPixels(const Text& text, const UiElement& e, float textScale,
     if (textScale <= 1) {
         return plain;
     }
-    const Vec2 box = e.rect.Size();
+    // A little room at the ends, so a grown label does not touch a rounded box's edges.
+    const Vec2 size = e.rect.Size();
+    const Vec2 box{size.x > 0 ? std::max(1.0f, size.x - kEndRoom * size.y) : 0, size.y};
     int pixels = static_cast<int>(std::lround(static_cast<float>(plain) * textScale));
     if (box.y > 0) {
         pixels = std::min(pixels, static_cast<int>(box.y));
