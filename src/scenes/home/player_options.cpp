@@ -21,7 +21,6 @@ using engine::Vec2;
 
 constexpr float kOptionHeight = 84;
 constexpr float kBackWidth = 180;
-constexpr engine::Color kTrack{255, 255, 255, 50};
 
 constexpr Vec2 kControlsSize{1180, 690};
 constexpr float kRowsTop = 170;
@@ -56,22 +55,6 @@ std::string RowCaption(const std::string& name, const std::vector<std::string>& 
 
 engine::FocusNavigator* NavigatorOn(SceneObject& canvas) {
     return canvas.GetComponent<engine::FocusNavigator>();
-}
-
-engine::Toggle& OptionToggle(SceneObject& parent, const char* caption, Vec2 anchor, Vec2 at,
-                             float width) {
-    SceneObject& row = ui::Place(parent, caption, anchor, at, {width, 88});
-    ui::Panel(row, kCardColor, 20).outlineColor = art::hud::kPanelEdge;
-    auto& toggle = row.AddComponent<engine::Toggle>();
-    SceneObject& box = ui::Place(row, "Box", ui::kLeft, {16, 0}, {60, 60});
-    ui::Panel(box, kTrack, 12).raycastTarget = false;
-    SceneObject& mark = ui::Place(box, "Check", ui::kCentre, {}, {40, 40});
-    ui::Panel(mark, art::hud::kGas, 8).raycastTarget = false;
-    toggle.graphic = mark;
-    auto& label =
-        ui::Label(ui::Place(row, "Text", ui::kLeft, {96, 0}, {width - 112, 60}), caption, 30);
-    label.alignment = engine::TextAlign::Left;
-    return toggle;
 }
 
 template <class C> void OnToggle(engine::Toggle& toggle, C& menu, void (C::*op)()) {
@@ -145,7 +128,7 @@ SceneObject& ControlsDialog(SceneObject& canvas) {
              Cell(row, "Pads", kPadsColumn - kControlColumn, 250, size)});
     }
     menu.pedalTravel =
-        OptionToggle(panel, "Touch pedals press partway", ui::kBottomLeft, {36, 24}, 600);
+        SwitchRow(panel, "Touch pedals press partway", ui::kBottomLeft, {36, 24}, 600);
     OnToggle(*menu.pedalTravel, menu, &ControlsMenu::SetPedalTravel);
     ui::OnClick(CaptionButton(panel, "Restore Defaults", ui::kBottomRight, {-36, 26},
                               {380, kOptionHeight}, art::hud::kJump),
@@ -158,8 +141,8 @@ SceneObject& ComfortDialog(SceneObject& canvas) {
     SceneObject& panel = OptionsDialog(canvas, "Comfort Dialog", "Comfort", kComfortSize, root);
     auto& menu = root->AddComponent<ComfortMenu>();
     const auto row = [&](const char* caption, int i) {
-        return &OptionToggle(panel, caption, ui::kTop,
-                             {0, -140 - kComfortRow * static_cast<float>(i)}, 520);
+        return &SwitchRow(panel, caption, ui::kTop, {0, -140 - kComfortRow * static_cast<float>(i)},
+                          520);
     };
     menu.screenShake = *row("Screen Shake", 0);
     OnToggle(*menu.screenShake, menu, &ComfortMenu::SetScreenShake);

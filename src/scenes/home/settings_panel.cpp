@@ -65,17 +65,7 @@ engine::Slider& VolumeSlider(SceneObject& panel, const char* name, int row) {
 }
 
 engine::Toggle& Switch(SceneObject& panel, const char* caption, Vec2 at) {
-    SceneObject& row = ui::Place(panel, caption, ui::kTopLeft, at, {400, 88});
-    ui::Panel(row, kCardColor, 20).outlineColor = art::hud::kPanelEdge;
-    auto& toggle = row.AddComponent<engine::Toggle>();
-    SceneObject& box = ui::Place(row, "Box", ui::kLeft, {16, 0}, {60, 60});
-    ui::Panel(box, kTrack, 12).raycastTarget = false;
-    SceneObject& mark = ui::Place(box, "Check", ui::kCentre, {}, {40, 40});
-    ui::Panel(mark, art::hud::kGas, 8).raycastTarget = false;
-    toggle.graphic = mark;
-    auto& label = ui::Label(ui::Place(row, "Text", ui::kLeft, {96, 0}, {290, 60}), caption, 30);
-    label.alignment = engine::TextAlign::Left;
-    return toggle;
+    return SwitchRow(panel, caption, ui::kTopLeft, at, 400);
 }
 
 // Buttons for the choices of one row, and the label of what is chosen now.
