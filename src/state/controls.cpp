@@ -8,16 +8,13 @@ engine::ControlDef Bindings() {
     using engine::Key;
     using engine::PadInput;
     const std::string gas(Gas), brake(Brake), jump(Jump), pause(Pause);
-    const std::string horn(Horn), horn1(Horn1), horn2(Horn2);
+    const std::string horn(Horn), reset(Reset);
     engine::ControlDef def;
-    def.keys = {{Key::Right, gas}, {Key::D, gas},      {Key::Left, brake},
-                {Key::A, brake},   {Key::Space, jump}, {Key::Escape, pause},
-                {Key::Num1, horn}, {Key::Num2, horn1}, {Key::Num3, horn2}};
-    def.pads = {{PadInput::RightTrigger, gas},
-                {PadInput::LeftTrigger, brake},
-                {PadInput::A, jump},
-                {PadInput::Start, pause},
-                {PadInput::X, horn}};
+    def.keys = {{Key::Right, gas},  {Key::D, gas},        {Key::Left, brake}, {Key::A, brake},
+                {Key::Space, jump}, {Key::Escape, pause}, {Key::Num1, horn},  {Key::R, reset}};
+    def.pads = {{PadInput::RightTrigger, gas}, {PadInput::LeftTrigger, brake},
+                {PadInput::A, jump},           {PadInput::Start, pause},
+                {PadInput::X, horn},           {PadInput::Y, reset}};
     def.focusLossControl = pause;
     return def;
 }

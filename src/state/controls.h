@@ -14,12 +14,12 @@ inline constexpr std::string_view Brake = "Brake";
 inline constexpr std::string_view Jump = "Jump";
 inline constexpr std::string_view Pause = "Pause";
 inline constexpr std::string_view Horn = "Horn";
-inline constexpr std::string_view Horn1 = "Horn1";
-inline constexpr std::string_view Horn2 = "Horn2";
+// Shown only while the player's car is stuck or on its roof.
+inline constexpr std::string_view Reset = "Reset";
 
-// The arrows and A / D on the pedals, Space on jump, Escape on pause, 1 to 3 on the horns;
-// the pad's triggers on the pedals, A on jump, Start on pause and X on the first horn. Losing
-// focus taps pause. The player may rebind them (state/player_bindings.h).
+// The arrows and A / D on the pedals, Space on jump, Escape on pause, 1 on the horn, R on
+// reset; the pad's triggers on the pedals, A on jump, Start on pause, X on the horn and Y on
+// reset. Losing focus taps pause. The player may rebind them (state/player_bindings.h).
 engine::ControlDef Bindings();
 
 } // namespace controls

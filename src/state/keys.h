@@ -92,6 +92,11 @@ inline constexpr NamedKey ControlPads{"Pad"};
 inline constexpr std::string_view ScreenShake = "ScreenShake";
 // On / Off, absent = Off: the labels of the menus and the race are drawn larger.
 inline constexpr std::string_view LargeText = "LargeText";
+// The player's own touch layout for a screen aspect (width over height, in hundredths), a
+// string of "Name x y width height" entries joined by ';'; absent, the default layout.
+inline constexpr IndexedKey TouchLayout{"TouchLayout"};
+// On / Off: the car drives by itself once the race opens; the one control brakes and jumps.
+inline constexpr std::string_view OneButton = "OneButton";
 
 // Start-up, consent and per-race markers, int unless noted.
 inline constexpr std::string_view FirstRun = "FirstRun"; // string

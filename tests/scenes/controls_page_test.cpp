@@ -104,8 +104,8 @@ TEST_F(ControlsPageTest, AReboundKeyPressesItsControlAndTheOldKeysNoLonger) {
     EXPECT_EQ(RowText(controls::Gas, "Keys"), "W");
     EXPECT_EQ(Store().GetString(keys::ControlKeys(controls::Gas)), "W");
     ASSERT_TRUE(Tap(std::string(controls::Jump) + " Binding"));
-    Button(PadInput::Y);
-    EXPECT_EQ(RowText(controls::Jump, "Pads"), "Y");
+    Button(PadInput::RightShoulder);
+    EXPECT_EQ(RowText(controls::Jump, "Pads"), "RB");
     OpenRace();
     EXPECT_TRUE(KeyHolds(Key::W, controls::Gas));
     EXPECT_FALSE(KeyHolds(Key::Right, controls::Gas));

@@ -42,17 +42,6 @@ SceneObject& CanvasAbove(SceneObject& o) {
     return *at;
 }
 
-// Numbered controls read as the race's buttons count them: "Horn", "Horn1", "Horn2" are
-// "Horn 1", "Horn 2", "Horn 3".
-std::string RowCaption(const std::string& name, const std::vector<std::string>& names) {
-    const size_t digits = name.find_last_not_of("0123456789") + 1;
-    if (digits < name.size()) {
-        return name.substr(0, digits) + " " + std::to_string(std::stoi(name.substr(digits)) + 1);
-    }
-    const bool numbered = std::find(names.begin(), names.end(), name + "1") != names.end();
-    return numbered ? name + " 1" : name;
-}
-
 engine::FocusNavigator* NavigatorOn(SceneObject& canvas) {
     return canvas.GetComponent<engine::FocusNavigator>();
 }
@@ -120,8 +109,7 @@ SceneObject& ControlsDialog(SceneObject& canvas) {
             }
         });
         const float size = std::min(30.0f, (step - kRowGap) * 0.5f);
-        Cell(row, "Control", 16, kKeysColumn - kControlColumn - 32, size).text =
-            RowCaption(names[i], names);
+        Cell(row, "Control", 16, kKeysColumn - kControlColumn - 32, size).text = names[i];
         menu.rows.push_back(
             {names[i], image,
              Cell(row, "Keys", kKeysColumn - kControlColumn, kPadsColumn - kKeysColumn - 24, size),

@@ -3,6 +3,7 @@
 #include "menus/back_key.h"
 #include "menus/menu_tools.h"
 #include "menus/settings_menu.h"
+#include "menus/touch_layout_editor.h"
 #include "scenes/home/home_ui.h"
 #include "scenes/home/player_options.h"
 #include "state/scene_names.h"
@@ -130,6 +131,15 @@ SettingsMenu& BuildSettingsPanel(SceneObject& panel, std::function<void()> close
     CaptionButton(panel, "Close", ui::kTopRight, {-24, -24}, {180, 84}, art::hud::kBrake)
         .onClick.AddListener(std::move(close));
     AddPlayerOptions(panel, {kOptionsX, RowY(0)}, kOptionsWidth, kRow);
+    // The touch layout and one-button play have a screen of their own.
+    auto& touch =
+        CaptionButton(panel, "Touch Controls", ui::kTopLeft, {24, -24}, {270, 84}, art::hud::kJump);
+    touch.gameObject().FindChild("Text")->GetComponent<engine::Text>()->fontSize = 30;
+    touch.onClick.AddListener([self] {
+        if (self) {
+            TouchLayoutEditor::Open(self->engine());
+        }
+    });
     return menu;
 }
 
@@ -138,7 +148,8 @@ void BuildSettingsScene(engine::Scene& scene) {
     engine::FocusNavigator* navigator = nullptr;
     SceneObject& canvas = MenuCanvas(scene, navigator);
     SceneObject& panel =
-        ui::Place(canvas, "Settings Panel", ui::kCentre, {}, {kSettingsWidth, kSettingsHeight});
+        ui::Place(canvas, "Settings Panel", ui::kCentre, {0, -ui::BannerBand() * 0.5f},
+                  {kSettingsWidth, kSettingsHeight});
     ui::Panel(panel, {28, 34, 46, 235}, 28).outlineColor = art::hud::kPanelEdge;
     auto& tools = canvas.AddComponent<MenuTools>();
     const engine::Ref<MenuTools> self(tools);
