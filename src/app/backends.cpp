@@ -11,6 +11,7 @@
 #include "platform/device/vibration.h"
 #include "platform/device/window_size.h"
 #include "platform/log/log.h"
+#include "platform/render/screen_shake.h"
 
 #include <future>
 
@@ -52,6 +53,7 @@ Backends::Backends(engine::Engine& engine, const Options& options,
 Backends::~Backends() {
     if (window_) {
         engine::SetVibrationHandler(nullptr);
+        engine::SetScreenShakeHandler(nullptr);
         engine::SetLinkOpener(nullptr);
         engine::SetWindowHeightHandler(nullptr);
         engine::SetReachabilityProbe(nullptr);
@@ -91,10 +93,8 @@ bool Backends::OpenWindowed(const std::filesystem::path& dataDirectory, std::str
     canvas_ = std::make_unique<engine::CanvasRenderer>(ui_, sdl);
     presenter_ = std::make_unique<engine::Presenter>(*window_, capture_);
     audio_ = std::make_unique<engine::AudioSystem>(engine_, OpenSoundSoon());
-    engine::SetVibrationHandler([this] {
-        pump_->controllers().Rumble();
-        renderer_->Shake();
-    });
+    engine::SetVibrationHandler([this] { pump_->controllers().Rumble(); });
+    engine::SetScreenShakeHandler([this] { renderer_->Shake(); });
     engine::SetLinkOpener(engine::OpenInBrowser);
     engine::SetWindowHeightHandler([this](int lines) { window_->SetHeight(lines); });
     engine::SetReachabilityProbe(engine::MachineReachability);

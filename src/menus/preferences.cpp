@@ -1,19 +1,23 @@
 #include "menus/preferences.h"
 
 #include "state/keys.h"
+#include "state/player_bindings.h"
 #include "state/store.h"
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/device/window_size.h"
+#include "platform/input/control_bindings.h"
 #include "platform/render/quality.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/ui_system.h"
 
 #include <array>
 
 namespace {
 
 constexpr float kNeverTurnedDown = 1.0f;
+constexpr float kLargeTextScale = 1.3f;
 
 struct Preset {
     std::string_view label;
@@ -51,11 +55,23 @@ void ApplyQuality(int32_t level) {
     engine::QualitySettings::SetQualityLevel(level);
 }
 
+void ApplyTextSize(engine::Engine& engine) {
+    const engine::Settings* settings = StoreOf(engine);
+    if (auto* ui = engine.services().Find<engine::UiSystem>()) {
+        const bool large = settings != nullptr && settings->GetInt(keys::LargeText) == keys::On;
+        ui->textScale = large ? kLargeTextScale : 1.0f;
+    }
+}
+
 void ApplyStoredPreferences(engine::Engine& engine) {
     ApplyVolumes(engine);
+    ApplyTextSize(engine);
     const engine::Settings* settings = StoreOf(engine);
     if (settings == nullptr) {
         return;
+    }
+    if (auto* bindings = engine.services().Find<engine::ControlBindings>()) {
+        bindings->Rebind(controls::Stored(settings));
     }
     if (settings->HasKey(keys::Resolution)) {
         ApplyResolution(settings->GetInt(keys::Resolution));

@@ -2,9 +2,13 @@
 
 #include "race/start_point.h"
 #include "race/start_point1.h"
+#include "state/keys.h"
 #include "state/scene_names.h"
+#include "state/store.h"
 
 #include "platform/core/engine.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/ui_system.h"
 
 #include <cmath>
 #include <string>
@@ -23,6 +27,8 @@ long Nearest(float value) {
 } // namespace
 
 void CarInput::Start() {
+    const engine::Settings* settings = StoreOf(engine());
+    travelAlongPedal_ = settings != nullptr && settings->GetInt(keys::PedalTravel) == keys::On;
     StartSequence(FindCar());
 }
 
@@ -44,6 +50,7 @@ void CarInput::Gas() {
     }
     isSpeedUp = true;
     carController->HoriTemp = 1;
+    carController->pedalTravel = Travel(gasPedal);
     StartPoint::instance->IsRacePress = true;
 }
 
@@ -53,6 +60,7 @@ void CarInput::Brake() {
         return;
     }
     carController->HoriTemp = -1;
+    carController->pedalTravel = Travel(brakePedal);
     isSpeedDown = true;
 }
 
@@ -61,6 +69,7 @@ void CarInput::ReleaseGasBrake() {
     if (RaceOpen()) {
         if (carController) {
             carController->HoriTemp = 0;
+            carController->pedalTravel = 1;
         }
         isSpeedUp = false;
     }
@@ -81,6 +90,24 @@ void CarInput::TakeHeldPedalWhenOpened() {
         }
     }
     wasOpen_ = open;
+}
+
+// A pedal not given (or pressed by no pointer) drives fully, as a plain press does.
+float CarInput::Travel(const engine::Ref<engine::Button>& pedal) const {
+    engine::UiSystem* ui = engine().services().Find<engine::UiSystem>();
+    if (!pedal || ui == nullptr || !pedal->isPressed()) {
+        return 1;
+    }
+    return ui->pointers().Travel(*pedal, travelAlongPedal_);
+}
+
+// A trigger eased in or out, or a finger sliding along the pedal, while the pedal stays held.
+void CarInput::FollowTravel() {
+    if (!RaceOpen() || !carController || heldPedal_ == 0 ||
+        carController->HoriTemp != static_cast<float>(heldPedal_)) {
+        return;
+    }
+    carController->pedalTravel = Travel(heldPedal_ > 0 ? gasPedal : brakePedal);
 }
 
 void CarInput::TurnNeedle() {
@@ -105,6 +132,7 @@ void CarInput::ShowSpeed() {
 
 void CarInput::Update() {
     TakeHeldPedalWhenOpened();
+    FollowTravel();
     TurnNeedle();
     if (carController) {
         ShowSpeed();

@@ -7,15 +7,14 @@ namespace controls {
 engine::ControlDef Bindings() {
     using engine::Key;
     using engine::PadInput;
-    const std::string gas(Gas), brake(Brake), jump(Jump), pause(Pause), reset(Reset);
+    const std::string gas(Gas), brake(Brake), jump(Jump), pause(Pause);
+    const std::string horn(Horn), reset(Reset);
     engine::ControlDef def;
     def.keys = {{Key::Right, gas},  {Key::D, gas},        {Key::Left, brake}, {Key::A, brake},
-                {Key::Space, jump}, {Key::Escape, pause}, {Key::R, reset}};
-    def.pads = {{PadInput::RightTrigger, gas},
-                {PadInput::LeftTrigger, brake},
-                {PadInput::A, jump},
-                {PadInput::Start, pause},
-                {PadInput::Y, reset}};
+                {Key::Space, jump}, {Key::Escape, pause}, {Key::Num1, horn},  {Key::R, reset}};
+    def.pads = {{PadInput::RightTrigger, gas}, {PadInput::LeftTrigger, brake},
+                {PadInput::A, jump},           {PadInput::Start, pause},
+                {PadInput::X, horn},           {PadInput::Y, reset}};
     def.focusLossControl = pause;
     return def;
 }

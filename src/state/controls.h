@@ -17,8 +17,9 @@ inline constexpr std::string_view Horn = "Horn";
 // Shown only while the player's car is stuck or on its roof.
 inline constexpr std::string_view Reset = "Reset";
 
-// The arrows and A / D on the pedals, Space on jump, Escape on pause, R on reset; the pad's
-// triggers on the pedals, A on jump, Y on reset and Start on pause. Losing focus taps pause.
+// The arrows and A / D on the pedals, Space on jump, Escape on pause, 1 on the horn, R on
+// reset; the pad's triggers on the pedals, A on jump, Start on pause, X on the horn and Y on
+// reset. Losing focus taps pause. The player may rebind them (state/player_bindings.h).
 engine::ControlDef Bindings();
 
 } // namespace controls

@@ -81,6 +81,17 @@ inline constexpr std::string_view Vibration = "Vibration"; // the device vibrate
 inline constexpr std::string_view FrameCap = "FrameCap";
 inline constexpr std::string_view Ghosts = "Ghosts"; // On / Off, absent = On: the best run drives
 
+// Controls and comfort, set on the controls page and the comfort options.
+// On / Off, absent = Off: a finger drives as far as it sits up a pedal.
+inline constexpr std::string_view PedalTravel = "PedalTravel";
+// The player's keys and pad inputs of a control, by the control's name: strings of names
+// joined by commas ("Right,D", "RT"); absent or empty, the control's defaults.
+inline constexpr NamedKey ControlKeys{"Keys"};
+inline constexpr NamedKey ControlPads{"Pad"};
+// On / Off, absent = On: crashes and bursts shake the view.
+inline constexpr std::string_view ScreenShake = "ScreenShake";
+// On / Off, absent = Off: the labels of the menus and the race are drawn larger.
+inline constexpr std::string_view LargeText = "LargeText";
 // The player's own touch layout for a screen aspect (width over height, in hundredths), a
 // string of "Name x y width height" entries joined by ';'; absent, the default layout.
 inline constexpr IndexedKey TouchLayout{"TouchLayout"};

@@ -1,10 +1,8 @@
 #include "track/box_collission.h"
 
-#include "state/keys.h"
+#include "track/jolt.h"
 
 #include "platform/core/engine.h"
-#include "platform/device/vibration.h"
-#include "platform/settings/settings.h"
 
 void Crate::Awake() {
     IsCrackSound = true;
@@ -64,10 +62,7 @@ void Crate::Vibrate() const {
     if (!vibratesOnBurst_) {
         return;
     }
-    const auto* settings = engine().services().Find<engine::Settings>();
-    if (settings == nullptr || settings->GetInt(keys::Vibration, 0) == 0) {
-        engine::Vibrate();
-    }
+    Jolt(engine());
 }
 
 void Crate::SetSolid(bool solid) {

@@ -1,12 +1,10 @@
 #include "track/car_smash_controller.h"
 
-#include "state/keys.h"
+#include "track/jolt.h"
 #include "track/score_type.h"
 
 #include "platform/core/engine.h"
-#include "platform/device/vibration.h"
 #include "platform/physics/shape_colliders.h"
-#include "platform/settings/settings.h"
 
 namespace {
 
@@ -26,10 +24,7 @@ void CarSmash_Controller::OnTriggerEnter2D(engine::Collider2D& other) {
     SetTrigger(false);
     IsSmokeCheck = false;
     ShowSmashed(true);
-    const auto* settings = engine().services().Find<engine::Settings>();
-    if (settings == nullptr || settings->GetInt(keys::Vibration, 0) == 0) {
-        engine::Vibrate();
-    }
+    Jolt(engine());
     if (Smoke) {
         Smoke->Play();
     }

@@ -85,7 +85,7 @@ void CarController::RampMotor() {
     float& m = motorBack.motorSpeed;
     if (Gas()) {
         if (isGrounded) {
-            m = Ease(m, -motorPower, kMotorRate, dt);
+            m = Ease(m, -motorPower * Travel(), kMotorRate, dt);
         }
         UpdateDust();
     } else if (BrakeHeld()) {
@@ -93,7 +93,7 @@ void CarController::RampMotor() {
             const bool reversingTooFast =
                 speed < -maxSpeed || forwardSpeed < -maxSpeed * kReverseShare;
             m = reversingTooFast ? Ease(m, 0, kReverseCapRate, dt)
-                                 : Ease(m, motorPower, kMotorRate, dt);
+                                 : Ease(m, motorPower * Travel(), kMotorRate, dt);
         }
     } else if (isGrounded) {
         m = Ease(m, 0, decelerationSpeed, dt);

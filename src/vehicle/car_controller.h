@@ -66,6 +66,10 @@ public:
     float minP = 1;
     float maxP = 2.4f;
     float HoriTemp = 0;
+    // How far the held pedal is pressed, 0..1: the motor's target speed under gas or brake
+    // scales with it, so 1 (every key, full trigger, plain touch) drives as the pedal always
+    // has. The keyboard's axis always drives fully.
+    float pedalTravel = 1;
     // What the player's upgrades raise the race's values by (Engine, Speed and Fuel levels,
     // each its table's entry over entry 0): 1 keeps the race as it is.
     float powerGain = 1;
@@ -80,7 +84,10 @@ public:
     // with `speed`.
     float forwardSpeed = 0;
 
-    void Acceleration() { HoriTemp = 1; }
+    void Acceleration() {
+        HoriTemp = 1;
+        pedalTravel = 1;
+    }
     void Brake() { HoriTemp = -1; }
     void GasBrakeRelease() { HoriTemp = 0; }
     void OnCheckLoadAi();
@@ -102,6 +109,7 @@ private:
     float Axis() const;
     bool Gas() const { return Axis() > 0 || HoriTemp > 0; }
     bool BrakeHeld() const { return Axis() < 0 || HoriTemp < 0; }
+    float Travel() const { return Axis() != 0 ? 1.0f : pedalTravel; }
     void RampMotor();
     void UpdateDust();
     void UpdateSmoke();

@@ -10,9 +10,11 @@
 
 #include "platform/device/vibration.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/screen_shake.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,33 @@ TEST_F(Breakables, OnlyTheLoudCrateShakesTheDeviceAndOnlyWhileVibrationIsZero) {
         const int before = engine::VibrationCount();
         Ram(crate, 20);
         EXPECT_EQ(engine::VibrationCount() - before, c.shakes);
+        h.engine.Destroy(crate.gameObject());
+        h.Frames(1);
+    }
+}
+
+// The comfort options part the two: "Vibration" the device's motor, "ScreenShake" the view.
+TEST_F(Breakables, ABurstShakesTheViewAndVibratesEachAsTheComfortOptionsSay) {
+    struct Case {
+        int vibrationSetting;
+        std::optional<int> screenShake; // none: never stored
+        int vibrations;
+        int shakes;
+    };
+    for (const Case& c : {Case{0, std::nullopt, 1, 1}, Case{0, keys::Off, 1, 0},
+                          Case{1, keys::On, 0, 1}, Case{1, keys::Off, 0, 0}}) {
+        SCOPED_TRACE("Vibration " + std::to_string(c.vibrationSetting) + ", ScreenShake " +
+                     (c.screenShake ? std::to_string(*c.screenShake) : "absent"));
+        Store().SetInt(keys::Vibration, c.vibrationSetting);
+        if (c.screenShake) {
+            Store().SetInt(keys::ScreenShake, *c.screenShake);
+        }
+        Crate& crate = FloatingCrate(true);
+        const int vibrations = engine::VibrationCount();
+        const int shakes = engine::ScreenShakeCount();
+        Ram(crate, 20);
+        EXPECT_EQ(engine::VibrationCount() - vibrations, c.vibrations);
+        EXPECT_EQ(engine::ScreenShakeCount() - shakes, c.shakes);
         h.engine.Destroy(crate.gameObject());
         h.Frames(1);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Vibration. A desktop has no motor: the windowed game rumbles the game controllers and shakes
-// the camera through the handler it installs; headless, a request is only counted (and a
-// phone port would drive its vibrator here).
+// Vibration. A desktop has no motor: the windowed game rumbles the game controllers through
+// the handler it installs; headless, a request is only counted (and a phone port would drive
+// its vibrator here).
 
 #include <functional>
 

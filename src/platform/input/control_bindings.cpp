@@ -1,5 +1,6 @@
 #include "platform/input/control_bindings.h"
 
+#include "platform/ui/travel.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -15,7 +16,17 @@ PointerId ControlBindings::PointerFor(int source) {
 }
 
 ControlBindings::ControlBindings(Input& input, UiSystem& ui, const ControlDef& def)
-    : input_(input), ui_(ui), focusLossControl_(def.focusLossControl) {
+    : input_(input), ui_(ui) {
+    Rebind(def);
+}
+
+void ControlBindings::Rebind(const ControlDef& def) {
+    for (int source = 0; source < kSourceCount; ++source) {
+        ui_.ReleaseVirtual(PointerFor(source));
+    }
+    def_ = def;
+    focusLossControl_ = def.focusLossControl;
+    bindings_.clear();
     for (const KeyBinding& b : def.keys) {
         bindings_.push_back({static_cast<int>(b.key), b.control});
     }
@@ -24,13 +35,22 @@ ControlBindings::ControlBindings(Input& input, UiSystem& ui, const ControlDef& d
     }
 }
 
-void ControlBindings::Hold(int source, bool down) {
+void ControlBindings::ReleasePads() {
+    for (int p = 0; p < static_cast<int>(PadInput::Count); ++p) {
+        const PadInput pad = static_cast<PadInput>(p);
+        if (input_.GetPad(pad)) {
+            PadChanged(pad, false);
+        }
+    }
+}
+
+void ControlBindings::Hold(int source, bool down, float travel) {
     for (const Binding& b : bindings_) {
         if (b.source != source) {
             continue;
         }
         if (down) {
-            if (ui_.PressNamed(PointerFor(source), b.control)) {
+            if (ui_.PressNamed(PointerFor(source), b.control, travel)) {
                 pressedControlPending_.set(static_cast<size_t>(source));
             }
         } else {
@@ -66,6 +86,23 @@ void ControlBindings::PadChanged(PadInput pad, bool down) {
         input_.ReleasePad(pad);
     }
     Hold(PadSource(pad), down);
+}
+
+void ControlBindings::PadTravel(PadInput pad, float raw) {
+    const float travel = ShapedTravel(raw);
+    const bool down = travel > 0;
+    if (down == input_.GetPad(pad)) {
+        if (down) {
+            ui_.pointers().SetTravel(PointerFor(PadSource(pad)), travel);
+        }
+        return;
+    }
+    if (down) {
+        input_.PressPad(pad);
+    } else {
+        input_.ReleasePad(pad);
+    }
+    Hold(PadSource(pad), down, travel);
 }
 
 } // namespace engine

@@ -56,6 +56,16 @@ public:
     // after Input's frame begin.
     void OnFrameBegin() override;
     void PadChanged(PadInput pad, bool down);
+    // An analog pad input (a trigger) at `raw` of its range, 0..1: past a small dead zone it
+    // holds its control, pressed as far as the trigger has gone.
+    void PadTravel(PadInput pad, float raw);
+    // Lets go of every pad input held (a pad went away).
+    void ReleasePads();
+
+    // The keys and pad inputs of the controls, replaced at once; a key held now lets go of
+    // its control.
+    void Rebind(const ControlDef& def);
+    const ControlDef& def() const { return def_; }
 
 private:
     struct Binding {
@@ -65,12 +75,13 @@ private:
     static constexpr int kKeyCount = static_cast<int>(Key::Count);
     static constexpr int kSourceCount = kKeyCount + static_cast<int>(PadInput::Count);
     static int PadSource(PadInput pad) { return kKeyCount + static_cast<int>(pad); }
-    void Hold(int source, bool down);
+    void Hold(int source, bool down, float travel = -1);
     static PointerId PointerFor(int source);
 
     Input& input_;
     UiSystem& ui_;
     std::vector<Binding> bindings_;
+    ControlDef def_;
     std::string focusLossControl_;
     std::bitset<kSourceCount> pressedControl_;
     std::bitset<kSourceCount> pressedControlPending_; // pads change between frames

@@ -6,22 +6,62 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "Left", "Right", "Up", "Down", "Space", "Escape", "Return", "A",
-    "D",    "S",     "W",  "H",    "F11",   "F12",    "R",
+    "Left",  "Right", "Up",   "Down",  "Space",  "Escape", "Return",    "A",     "D",      "S",
+    "W",     "H",     "F11",  "F12",   "B",      "C",      "E",         "F",     "G",      "I",
+    "J",     "K",     "L",    "M",     "N",      "O",      "P",         "Q",     "R",      "T",
+    "U",     "V",     "X",    "Y",     "Z",      "0",      "1",         "2",     "3",      "4",
+    "5",     "6",     "7",    "8",     "9",      "Tab",    "Backspace", "Shift", "RShift", "Ctrl",
+    "RCtrl", "Alt",   "RAlt", "Comma", "Period", "Slash",  "Semicolon", "Minus", "Equals",
 };
+
+constexpr std::array<std::string_view, static_cast<size_t>(PadInput::Count)> kPadNames = {
+    "A",       "Start", "LT", "RT",   "B",  "D-Up", "D-Down", "D-Left",
+    "D-Right", "X",     "Y",  "Back", "LB", "RB",   "LS",     "RS",
+};
+
+template <class E, size_t N>
+std::optional<E> FromName(const std::array<std::string_view, N>& names, std::string_view name) {
+    const auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end()) {
+        return std::nullopt;
+    }
+    return static_cast<E>(it - names.begin());
+}
 
 } // namespace
 
 std::optional<Key> KeyFromName(std::string_view name) {
-    const auto it = std::find(kKeyNames.begin(), kKeyNames.end(), name);
-    if (it == kKeyNames.end()) {
-        return std::nullopt;
-    }
-    return static_cast<Key>(it - kKeyNames.begin());
+    return FromName<Key>(kKeyNames, name);
 }
 
 std::string_view KeyName(Key key) {
     return kKeyNames[static_cast<size_t>(key)];
+}
+
+std::optional<PadInput> PadInputFromName(std::string_view name) {
+    return FromName<PadInput>(kPadNames, name);
+}
+
+std::string_view PadInputName(PadInput pad) {
+    return kPadNames[static_cast<size_t>(pad)];
+}
+
+std::optional<Key> Input::FirstKeyDown() const {
+    for (size_t i = 0; i < kKeys; ++i) {
+        if (pressedThisFrame_[i]) {
+            return static_cast<Key>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PadInput> Input::FirstPadDown() const {
+    for (size_t i = kKeys; i < kInputs; ++i) {
+        if (pressedThisFrame_[i]) {
+            return static_cast<PadInput>(i - kKeys);
+        }
+    }
+    return std::nullopt;
 }
 
 void Input::BeginFrame() {

@@ -15,7 +15,69 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Space, Escape, Return, A, D, S, W, H, F11, F12, R, Count };
+// The first keys are the ones a game binds most; the rest are there to be bound by a player.
+enum class Key {
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Escape,
+    Return,
+    A,
+    D,
+    S,
+    W,
+    H,
+    F11,
+    F12,
+    B,
+    C,
+    E,
+    F,
+    G,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    T,
+    U,
+    V,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Tab,
+    Backspace,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    RightCtrl,
+    LeftAlt,
+    RightAlt,
+    Comma,
+    Period,
+    Slash,
+    Semicolon,
+    Minus,
+    Equals,
+    Count
+};
 enum class PadInput {
     A,
     Start,
@@ -26,12 +88,22 @@ enum class PadInput {
     DpadDown,
     DpadLeft,
     DpadRight,
+    X,
     Y,
+    Back,
+    LeftShoulder,
+    RightShoulder,
+    LeftStick,
+    RightStick,
     Count
 };
 
+// Names as a player reads them ("Space", "D", "1"; the pad's "RT", "A"), also the names that
+// scripts and stored bindings use.
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
+std::optional<PadInput> PadInputFromName(std::string_view name);
+std::string_view PadInputName(PadInput pad);
 
 inline constexpr std::string_view kHorizontalAxis = "Horizontal";
 
@@ -49,8 +121,12 @@ public:
     // Game-pad buttons and triggers, counted like keys.
     void PressPad(PadInput pad);
     void ReleasePad(PadInput pad);
+    bool GetPad(PadInput pad) const { return down_[Index(pad)]; }
     bool GetPadDown(PadInput pad) const { return pressedThisFrame_[Index(pad)]; }
     bool GetPadUp(PadInput pad) const { return releasedThisFrame_[Index(pad)]; }
+    // The first key (or pad input) pressed this frame, if any.
+    std::optional<Key> FirstKeyDown() const;
+    std::optional<PadInput> FirstPadDown() const;
 
     // Axes read 0 until set. Only the "Horizontal" axis exists in this game.
     float GetAxis(std::string_view name) const;

@@ -3,24 +3,45 @@
 #include "platform/log/log.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 namespace {
 
-// Half of SDL's trigger range.
-constexpr int kTriggerThreshold = 16384;
+// SDL's triggers read 0 at rest to this when fully pressed.
+constexpr float kTriggerRange = 32767;
 
 struct KeyPair {
     SDL_Keycode sdl;
     Key key;
 };
 
+// Letters and digits go by their names; these are the others.
 constexpr KeyPair kKeys[] = {
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape},
-    {SDLK_RETURN, Key::Return}, {SDLK_a, Key::A},         {SDLK_d, Key::D},
-    {SDLK_s, Key::S},           {SDLK_w, Key::W},         {SDLK_F11, Key::F11},
-    {SDLK_F12, Key::F12},       {SDLK_h, Key::H},         {SDLK_r, Key::R},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_RETURN, Key::Return},
+    {SDLK_KP_ENTER, Key::Return},
+    {SDLK_F11, Key::F11},
+    {SDLK_F12, Key::F12},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LSHIFT, Key::LeftShift},
+    {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_LCTRL, Key::LeftCtrl},
+    {SDLK_RCTRL, Key::RightCtrl},
+    {SDLK_LALT, Key::LeftAlt},
+    {SDLK_RALT, Key::RightAlt},
+    {SDLK_COMMA, Key::Comma},
+    {SDLK_PERIOD, Key::Period},
+    {SDLK_SLASH, Key::Slash},
+    {SDLK_SEMICOLON, Key::Semicolon},
+    {SDLK_MINUS, Key::Minus},
+    {SDLK_EQUALS, Key::Equals},
 };
 
 struct PadPair {
@@ -36,12 +57,22 @@ constexpr PadPair kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadInput::DpadDown},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadInput::DpadLeft},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadInput::DpadRight},
+    {SDL_CONTROLLER_BUTTON_X, PadInput::X},
     {SDL_CONTROLLER_BUTTON_Y, PadInput::Y},
+    {SDL_CONTROLLER_BUTTON_BACK, PadInput::Back},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadInput::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadInput::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadInput::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadInput::RightStick},
 };
 
 } // namespace
 
 std::optional<Key> KeyFromSdl(SDL_Keycode code) {
+    if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) {
+        const char name[] = {static_cast<char>(std::toupper(static_cast<int>(code))), '\0'};
+        return KeyFromName(name);
+    }
     for (const KeyPair& pair : kKeys) {
         if (pair.sdl == code) {
             return pair.key;
@@ -78,10 +109,14 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
             const bool gone =
                 SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == event.cdevice.which;
             if (gone) {
+                Log::Info(std::string("Game controller disconnected: ") +
+                          SDL_GameControllerName(pad));
                 SDL_GameControllerClose(pad);
             }
             return gone;
         });
+        // A pad pulled out with a trigger held must not leave its control pressed.
+        bindings.ReleasePads();
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
@@ -106,12 +141,7 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
 }
 
 void GameControllers::Trigger(PadInput pad, int value, ControlBindings& bindings) {
-    bool& held = triggerDown_[pad == PadInput::LeftTrigger ? 0 : 1];
-    const bool down = value >= kTriggerThreshold;
-    if (down != held) {
-        held = down;
-        bindings.PadChanged(pad, down);
-    }
+    bindings.PadTravel(pad, static_cast<float>(value) / kTriggerRange);
 }
 
 } // namespace engine

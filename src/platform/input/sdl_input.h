@@ -15,7 +15,7 @@ namespace engine {
 std::optional<Key> KeyFromSdl(SDL_Keycode code);
 
 // Opens game controllers as they are plugged in and turns their triggers and buttons into
-// control presses: a trigger past half way holds its control.
+// control presses: a trigger past its dead zone holds its control as far as it is pressed.
 class GameControllers {
 public:
     GameControllers() = default;
@@ -33,7 +33,6 @@ private:
     void Trigger(PadInput pad, int value, ControlBindings& bindings);
 
     std::vector<SDL_GameController*> open_;
-    bool triggerDown_[2] = {false, false};
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/ui/drag_target.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/travel.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -67,7 +68,35 @@ int PointerRouter::HeldCount() const {
     return count;
 }
 
-void PointerRouter::Down(PointerId pointer, Vec2 screen) {
+void PointerRouter::SetTravel(PointerId pointer, float travel) {
+    if (Capture* c = Find(pointer)) {
+        c->travel = std::clamp(travel, 0.0f, 1.0f);
+    }
+}
+
+float PointerRouter::Travel(const Component& control, bool alongHeight) const {
+    float farthest = 0;
+    for (const Capture& c : captures_) {
+        if (c.used && c.control.get() == &control) {
+            farthest = std::max(farthest, TravelOf(c, alongHeight));
+        }
+    }
+    return farthest;
+}
+
+float PointerRouter::TravelOf(const Capture& c, bool alongHeight) const {
+    if (c.travel >= 0) {
+        return c.travel;
+    }
+    const UiElement* e = alongHeight ? ui_.layout().Find(c.control->gameObject()) : nullptr;
+    const float height = e != nullptr ? e->rect.Size().y : 0;
+    if (height <= 0) {
+        return 1;
+    }
+    return ShapedTravel((e->rect.max.y - c.at.y) / height);
+}
+
+void PointerRouter::Down(PointerId pointer, Vec2 screen, float travel) {
     if (Find(pointer) != nullptr) {
         return; // already down: a repeated press changes nothing
     }
@@ -86,8 +115,13 @@ void PointerRouter::Down(PointerId pointer, Vec2 screen) {
         return;
     }
     const bool first = HoldersOf(control) == 0;
-    *slot = {true, pointer, Ref<Component>(control), Ref<Component>(DragTargetAround(*control)),
-             screen};
+    *slot = {true,
+             pointer,
+             Ref<Component>(control),
+             Ref<Component>(DragTargetAround(*control)),
+             screen,
+             screen,
+             travel < 0 ? -1 : std::min(travel, 1.0f)};
     if (auto* button = dynamic_cast<Button*>(control); button && first) {
         button->Press();
     }
@@ -103,6 +137,7 @@ void PointerRouter::Move(PointerId pointer, Vec2 screen) {
     if (c == nullptr || !c->control) {
         return;
     }
+    c->at = screen;
     HandOver(*c, screen);
     Drag(*c->control, pointer, screen);
 }

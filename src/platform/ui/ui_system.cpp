@@ -74,12 +74,12 @@ bool UiSystem::CentreOf(std::string_view name, Vec2& screen) {
     return false;
 }
 
-bool UiSystem::PressNamed(PointerId pointer, std::string_view name) {
+bool UiSystem::PressNamed(PointerId pointer, std::string_view name, float travel) {
     Vec2 at;
     if (virtualCount_ >= static_cast<int>(virtual_.size()) || !CentreOf(name, at)) {
         return false;
     }
-    router_.Down(pointer, at);
+    router_.Down(pointer, at, travel);
     if (router_.Held(pointer) == nullptr) {
         return false;
     }

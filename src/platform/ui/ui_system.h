@@ -26,6 +26,9 @@ public:
     const UiLayout& layout();
     void Invalidate() { dirty_ = true; }
     PointerRouter& pointers() { return router_; }
+    // Every label's font size is drawn this many times larger (a player's large text), as far
+    // as the label's box holds it; 1 draws them as they are.
+    float textScale = 1;
     Engine& engine() const { return engine_; }
 
     // The control (button, toggle, slider, drag target) a pointer at `screen` lands on, if any: the
@@ -35,7 +38,7 @@ public:
     bool CentreOf(std::string_view name, Vec2& screen);
     // A virtual pointer (a key, a pad button, a script) pressing a control by name, through
     // the same routing as a finger at the control's centre.
-    bool PressNamed(PointerId pointer, std::string_view name);
+    bool PressNamed(PointerId pointer, std::string_view name, float travel = -1);
     void ReleaseVirtual(PointerId pointer);
 
     void OnFrameBegin() override { dirty_ = true; }

@@ -80,6 +80,23 @@ engine::Button& CaptionButton(SceneObject& parent, std::string caption, engine::
     return button;
 }
 
+engine::Toggle& SwitchRow(SceneObject& parent, std::string caption, engine::Vec2 anchor,
+                          engine::Vec2 position, float width) {
+    constexpr engine::Color kBoxColor{255, 255, 255, 50};
+    SceneObject& row = ui::Place(parent, caption, anchor, position, {width, 88});
+    ui::Panel(row, kCardColor, 20).outlineColor = art::hud::kPanelEdge;
+    auto& toggle = row.AddComponent<engine::Toggle>();
+    SceneObject& box = ui::Place(row, "Box", ui::kLeft, {16, 0}, {60, 60});
+    ui::Panel(box, kBoxColor, 12).raycastTarget = false;
+    SceneObject& mark = ui::Place(box, "Check", ui::kCentre, {}, {40, 40});
+    ui::Panel(mark, art::hud::kGas, 8).raycastTarget = false;
+    toggle.graphic = mark;
+    auto& label = ui::Label(ui::Place(row, "Text", ui::kLeft, {96, 0}, {width - 110, 60}),
+                            std::move(caption), 30);
+    label.alignment = engine::TextAlign::Left;
+    return toggle;
+}
+
 engine::Text& WalletLabel(SceneObject& parent, engine::Vec2 anchor, engine::Vec2 position) {
     SceneObject& panel = ui::Place(parent, "Wallet", anchor, position, {250, kThumb * 0.8f});
     ui::Panel(panel, art::hud::kPanel, 38).outlineColor = art::hud::kPanelEdge;

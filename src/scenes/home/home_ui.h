@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ engine::Button& IconButton(engine::SceneObject& parent, std::string name, engine
 // A panel with its caption; the object is named as the caption reads.
 engine::Button& CaptionButton(engine::SceneObject& parent, std::string caption, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, engine::Color color);
+// An on/off row of a settings page: its box, check mark and caption; named as it reads.
+engine::Toggle& SwitchRow(engine::SceneObject& parent, std::string caption, engine::Vec2 anchor,
+                          engine::Vec2 position, float width);
 // The coin balance with its coin; the label the menus write it to.
 engine::Text& WalletLabel(engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 position);
 // A dialog: the whole screen dimmed (so nothing behind it takes a finger) and a panel in its

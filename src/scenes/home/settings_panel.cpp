@@ -1,9 +1,11 @@
 #include "scenes/home/settings_panel.h"
 
+#include "menus/back_key.h"
 #include "menus/menu_tools.h"
 #include "menus/settings_menu.h"
 #include "menus/touch_layout_editor.h"
 #include "scenes/home/home_ui.h"
+#include "scenes/home/player_options.h"
 #include "state/scene_names.h"
 
 #include "platform/core/engine.h"
@@ -25,6 +27,9 @@ constexpr float kControlX = 300;
 constexpr float kRow = 104;
 constexpr float kFirstRow = -120;
 constexpr float kChoiceStep = 182;
+constexpr float kSliderWidth = 440;
+constexpr float kOptionsX = 780; // the section of how the game is played, right of the sliders
+constexpr float kOptionsWidth = 236;
 constexpr engine::Color kTrack{255, 255, 255, 50};
 
 struct Choice {
@@ -46,7 +51,8 @@ void RowLabel(SceneObject& panel, const char* text, int row) {
 }
 
 engine::Slider& VolumeSlider(SceneObject& panel, const char* name, int row) {
-    SceneObject& bar = ui::Place(panel, name, ui::kTopLeft, {kControlX, RowY(row) - 22}, {560, 40});
+    SceneObject& bar =
+        ui::Place(panel, name, ui::kTopLeft, {kControlX, RowY(row) - 22}, {kSliderWidth, 40});
     ui::Panel(bar, kTrack, 20);
     auto& slider = bar.AddComponent<engine::Slider>();
     SceneObject& fill = ui::Fill(bar, "Fill");
@@ -60,17 +66,7 @@ engine::Slider& VolumeSlider(SceneObject& panel, const char* name, int row) {
 }
 
 engine::Toggle& Switch(SceneObject& panel, const char* caption, Vec2 at) {
-    SceneObject& row = ui::Place(panel, caption, ui::kTopLeft, at, {400, 88});
-    ui::Panel(row, kCardColor, 20).outlineColor = art::hud::kPanelEdge;
-    auto& toggle = row.AddComponent<engine::Toggle>();
-    SceneObject& box = ui::Place(row, "Box", ui::kLeft, {16, 0}, {60, 60});
-    ui::Panel(box, kTrack, 12).raycastTarget = false;
-    SceneObject& mark = ui::Place(box, "Check", ui::kCentre, {}, {40, 40});
-    ui::Panel(mark, art::hud::kGas, 8).raycastTarget = false;
-    toggle.graphic = mark;
-    auto& label = ui::Label(ui::Place(row, "Text", ui::kLeft, {96, 0}, {290, 60}), caption, 30);
-    label.alignment = engine::TextAlign::Left;
-    return toggle;
+    return SwitchRow(panel, caption, ui::kTopLeft, at, 400);
 }
 
 // Buttons for the choices of one row, and the label of what is chosen now.
@@ -134,6 +130,7 @@ SettingsMenu& BuildSettingsPanel(SceneObject& panel, std::function<void()> close
     menu.currentQuality = Choices(panel, menu, kQualities, 4, &SettingsMenu::SetQualityLevel);
     CaptionButton(panel, "Close", ui::kTopRight, {-24, -24}, {180, 84}, art::hud::kBrake)
         .onClick.AddListener(std::move(close));
+    AddPlayerOptions(panel, {kOptionsX, RowY(0)}, kOptionsWidth, kRow);
     // The touch layout and one-button play have a screen of their own.
     auto& touch =
         CaptionButton(panel, "Touch Controls", ui::kTopLeft, {24, -24}, {270, 84}, art::hud::kJump);
@@ -162,7 +159,14 @@ void BuildSettingsScene(engine::Scene& scene) {
         }
     };
     BuildSettingsPanel(panel, back);
-    navigator->onBack.AddListener(back);
+    // Escape closes a page opened over the settings first.
+    auto& backKey = canvas.AddComponent<BackKey>();
+    backKey.buttons = {panel.FindChild("Close")->GetComponent<engine::Button>()};
+    navigator->onBack.AddListener([ref = engine::Ref<BackKey>(backKey)] {
+        if (ref) {
+            ref->Back();
+        }
+    });
 }
 
 } // namespace scenes::home

@@ -92,9 +92,11 @@ void BuildRaceControls(SceneObject& canvas, const RaceParts& parts, CarInput& in
     auto& gasButton = ui::IconButton(gas, art::GasPedalSprite());
     ui::OnPress(gasButton, drive, &OneButtonDrive::Press);
     ui::OnRelease(gasButton, drive, &OneButtonDrive::Release);
+    input.gasPedal = gasButton;
     auto& brakeButton = ui::IconButton(brake, art::BrakePedalSprite());
     ui::OnPress(brakeButton, input, &CarInput::Brake);
     ui::OnRelease(brakeButton, input, &CarInput::ReleaseGasBrake);
+    input.brakePedal = brakeButton;
     auto& jumpButton = ui::IconButton(jump, art::JumpIconSprite());
     parts.manager.Jump = jumpButton;
     auto& hornButton = ui::IconButton(horn, art::HornIconSprite());

@@ -1,5 +1,7 @@
 #include "platform/ui/sdl/canvas_renderer.h"
 
+#include "platform/ui/sdl/text_fit.h"
+
 #include "platform/core/scene_object.h"
 #include "platform/render/quality.h"
 #include "platform/ui/button.h"
@@ -181,7 +183,8 @@ void CanvasRenderer::DrawText(const UiElement& e, const Text& text) {
         return;
     }
     batch_.Flush(sdl_);
-    const int pixels = static_cast<int>(std::lround(text.fontSize * e.scale));
+    const int pixels = TextPixels(text, e, ui_.textScale,
+                                  [&](int p) { return fonts_.Measure(text.text, p, text.bold); });
     const Vec2 size = fonts_.Measure(text.text, pixels, text.bold);
     const UiRect& r = e.rect;
     float x = r.min.x;
