@@ -27,7 +27,7 @@ constexpr float kControlX = 300;
 constexpr float kRow = 104;
 constexpr float kFirstRow = -120;
 constexpr float kChoiceStep = 182;
-constexpr float kSliderWidth = 440;
+constexpr float kSliderWidth = 400;
 constexpr float kOptionsX = 780; // the section of how the game is played, right of the sliders
 constexpr float kOptionsWidth = 236;
 constexpr engine::Color kTrack{255, 255, 255, 50};
