@@ -26,7 +26,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float kBarHeight = 104; // under the banner's band
+constexpr float kBarHeight = 104;    // under the banner's band
+constexpr float kLayoutWidth = 1280; // the screen's width at 16:9; wider screens centre it
 constexpr float kGridTop = -100;
 constexpr float kRowGap = 14;
 
@@ -44,8 +45,8 @@ template <class C> void Call(engine::Button& button, C& target, void (C::*op)())
 }
 
 void TopBar(Home& home) {
-    SceneObject& bar =
-        ui::Place(home.canvas, "Top Bar", ui::kTop, {0, -ui::BannerBand()}, {1280, kBarHeight});
+    SceneObject& bar = ui::Place(home.canvas, "Top Bar", ui::kTop, {0, -ui::BannerBand()},
+                                 {kLayoutWidth, kBarHeight});
     Title(bar, "Velmora Racing", ui::kTopLeft, {40, -24}, 460).alignment = engine::TextAlign::Left;
 
     home.manager.coinText = WalletLabel(bar, ui::kTopRight, {-488, -17});
@@ -66,6 +67,11 @@ void TopBar(Home& home) {
     home.manager.soundOff = SoundOffIcon();
     home.manager.musicOn = MusicOnIcon();
     home.manager.musicOff = MusicOffIcon();
+}
+
+// Cards keep together in the middle of a screen wider than 16:9, under the top bar.
+SceneObject& CardGrid(SceneObject& page) {
+    return ui::Place(page, "Cards", ui::kTop, {}, {kLayoutWidth, 0});
 }
 
 SceneObject& PageBelowBar(Home& home, std::string name) {
@@ -106,11 +112,12 @@ SceneObject& LevelsPage(Home& home, engine::Button*& back) {
     map._type = ITEM_TYPE::LEVEL;
     const TrackInfo& track = CurrentTrack(home.engine);
     const Vec2 picture{kLevelCardSize.x - 16, kLevelCardSize.y - kCardTextHeight};
+    SceneObject& grid = CardGrid(page);
     for (int i = 0; i < kLevelsPerTrack; ++i) {
         const Vec2 at{44 + (kLevelCardSize.x + kGap) * static_cast<float>(i % 4),
                       kGridTop - (kLevelCardSize.y + kRowGap) * static_cast<float>(i / 4)};
         Card card =
-            MakeCard(page, "Level " + std::to_string(i + 1), at, kLevelCardSize,
+            MakeCard(grid, "Level " + std::to_string(i + 1), at, kLevelCardSize,
                      LevelPicture(track.theme, track.Nigh_Mode, i, picture.x / picture.y), picture);
         card.item.price = kLevelPrices[static_cast<size_t>(i)];
         map._item.push_back(card.item);
@@ -136,10 +143,11 @@ SceneObject& VehiclesPage(Home& home, engine::Button*& back) {
     map._type = ITEM_TYPE::VEHICLE;
     const auto cars = CarTable();
     const float carPicture = kCarCardSize.y - kCardTextHeight;
+    SceneObject& grid = CardGrid(page);
     for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
         const Vec2 at{44 + (kCarCardSize.x + 40) * static_cast<float>(i % 3),
                       kGridTop - (kCarCardSize.y + kRowGap) * static_cast<float>(i / 3)};
-        Card card = MakeCard(page, cars[static_cast<size_t>(i)].name, at, kCarCardSize,
+        Card card = MakeCard(grid, cars[static_cast<size_t>(i)].name, at, kCarCardSize,
                              CarPicture(cars[static_cast<size_t>(i)]), {carPicture, carPicture});
         card.item.price = kCarPrices[static_cast<size_t>(i)];
         map._item.push_back(card.item);
