@@ -45,8 +45,13 @@ template <class C> void Call(engine::Button& button, C& target, void (C::*op)())
 }
 
 void TopBar(Home& home) {
-    SceneObject& bar = ui::Place(home.canvas, "Top Bar", ui::kTop, {0, -ui::BannerBand()},
-                                 {kLayoutWidth, kBarHeight});
+    // As wide as the screen, like the pages' rows below it: the title and the back button
+    // share the left edge, the buttons the right.
+    SceneObject& bar =
+        ui::Place(home.canvas, "Top Bar", ui::kTop, {0, -ui::BannerBand()}, {0, kBarHeight});
+    auto* rect = bar.GetComponent<engine::RectTransform>();
+    rect->anchorMin = ui::kTopLeft;
+    rect->anchorMax = ui::kTopRight;
     Title(bar, "Velmora Racing", ui::kTopLeft, {40, -24}, 460).alignment = engine::TextAlign::Left;
 
     home.manager.coinText = WalletLabel(bar, ui::kTopRight, {-488, -17});
@@ -69,7 +74,7 @@ void TopBar(Home& home) {
     home.manager.musicOff = MusicOffIcon();
 }
 
-// Cards keep together in the middle of a screen wider than 16:9, under the top bar.
+// Cards keep together in the middle of a screen wider than 16:9.
 SceneObject& CardGrid(SceneObject& page) {
     return ui::Place(page, "Cards", ui::kTop, {}, {kLayoutWidth, 0});
 }
