@@ -126,8 +126,11 @@ void BuildTouchControlsScene(engine::Scene& scene) {
     auto& editor = canvas.AddComponent<TouchLayoutEditor>();
     TopRowPicture(canvas);
     Title(canvas, "Touch Controls", ui::kTop, {0, -24}, 520);
-    ui::Label(ui::Place(canvas, "How", ui::kTop, {0, -186}, {700, 40}),
-              "Drag a control to move it, its gold corner to size it", 26, false);
+    // On a dark pill: the picture's sky behind it is pale.
+    SceneObject& how = ui::Place(canvas, "How", ui::kTop, {0, -180}, {760, 52});
+    ui::Panel(how, art::hud::kPanel, 26).raycastTarget = false;
+    ui::Label(ui::Fill(how, "Text"), "Drag a control to move it, its gold corner to size it", 26,
+              false);
     SceneObject& area = ui::Place(canvas, "Control Area", ui::kBottomLeft, {}, {100, 100});
     auto& areaPanel = ui::Panel(area, kAreaFill, 24);
     areaPanel.outlineColor = kAreaEdge;
