@@ -22,7 +22,7 @@ using engine::Vec2;
 constexpr float kOptionHeight = 84;
 constexpr float kBackWidth = 180;
 
-constexpr Vec2 kControlsSize{1180, 690};
+constexpr Vec2 kControlsSize{1180, 640}; // below the banner's band on a 720-high screen
 constexpr float kRowsTop = 170;
 constexpr float kRowsBottom = 120; // the bottom bar's
 constexpr float kMaxRowStep = 68;
