@@ -84,7 +84,6 @@ void CarRecovery::ResetCar() {
         return;
     }
     PlaceBehind(*car);
-    ++resets_;
     watching_ = false;
     stillFor_ = 0;
     upsideDownFor_ = 0;
