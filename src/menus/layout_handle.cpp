@@ -3,7 +3,7 @@
 void LayoutHandle::PointerDown(engine::PointerId, engine::Vec2 canvas) {
     downAt_ = canvas;
     if (editor) {
-        editor->Begin();
+        editor->Begin(control);
     }
 }
 

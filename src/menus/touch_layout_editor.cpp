@@ -102,8 +102,8 @@ void TouchLayoutEditor::SetOneButton() {
     }
 }
 
-void TouchLayoutEditor::Begin() {
-    atDragStart_ = layout_;
+void TouchLayoutEditor::Begin(int control) {
+    atDragStart_.rects[static_cast<size_t>(control)] = layout_.rects[static_cast<size_t>(control)];
 }
 
 // Straight to the finger if that is clear, else along one axis only, else where it was.

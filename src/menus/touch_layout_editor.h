@@ -35,7 +35,8 @@ public:
     void Done();
     void SetOneButton();
 
-    void Begin();
+    // Each control's drag starts on its own, so two fingers (or a key) can hold two at once.
+    void Begin(int control);
     // `moved`: canvas units since the drag began.
     void Drag(int control, bool resize, engine::Vec2 moved);
     void End();

@@ -3,6 +3,7 @@
 #include "race/start_point.h"
 
 #include "platform/core/engine.h"
+#include "platform/physics/layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/physics/teleport.h"
@@ -25,9 +26,11 @@ bool Upright(const engine::SceneObject& body) {
     return body.Up().y >= 0;
 }
 
-// The ground's height at `x`, looked for from high above `y`.
-float GroundAt(const engine::PhysicsWorld& world, float x, float y) {
-    const engine::RaycastHit2D hit = world.Raycast({x, y + kProbeAbove}, {0, -1}, kProbeLength);
+// The ground's height at `x`, looked for from high above `y`: the highest of what `layers`
+// holds there.
+float GroundAt(const engine::PhysicsWorld& world, float x, float y, uint32_t layers) {
+    const engine::RaycastHit2D hit =
+        world.Raycast({x, y + kProbeAbove}, {0, -1}, kProbeLength, layers);
     return hit.collider != nullptr ? hit.point.y : y;
 }
 
@@ -81,7 +84,6 @@ void CarRecovery::ResetCar() {
         return;
     }
     PlaceBehind(*car);
-    ++resets_;
     watching_ = false;
     stillFor_ = 0;
     upsideDownFor_ = 0;
@@ -97,11 +99,13 @@ void CarRecovery::PlaceBehind(CarController& car) {
     float y = from.y;
     float angle = 0;
     if (world != nullptr) {
-        const float rise =
-            GroundAt(*world, x + kSlopeSpan, from.y) - GroundAt(*world, x - kSlopeSpan, from.y);
+        // Only what the car stands on: opponents and cones let it through.
+        const uint32_t solid = engine::Physics2D::CollisionMask(body.layer);
+        const auto ground = [&](float at) { return GroundAt(*world, at, from.y, solid); };
+        const float rise = ground(x + kSlopeSpan) - ground(x - kSlopeSpan);
         angle = std::clamp(std::atan2(rise, 2 * kSlopeSpan) * kRadToDeg, -kSteepestSlope,
                            kSteepestSlope);
-        y = GroundAt(*world, x, from.y) + kDropClearance;
+        y = ground(x) + kDropClearance;
         for (int i = 0; i < body.ComponentCount(); ++i) {
             const auto* joint = dynamic_cast<const engine::WheelJoint2D*>(&body.ComponentAt(i));
             if (joint == nullptr || !joint->connectedBody) {
@@ -112,8 +116,7 @@ void CarRecovery::PlaceBehind(CarController& car) {
             const float radius = tyre != nullptr ? tyre->radius : 0;
             const engine::Vec2 offset =
                 engine::Rotate(wheel.Position().xy() - from, angle - body.Rotation());
-            y = std::max(y, GroundAt(*world, x + offset.x, from.y) + radius + kDropClearance -
-                                offset.y);
+            y = std::max(y, ground(x + offset.x) + radius + kDropClearance - offset.y);
         }
     }
     engine::Teleport(body, {x, y}, angle);

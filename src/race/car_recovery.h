@@ -23,8 +23,6 @@ public:
     engine::Ref<::GameManager> GameManager; // no reset once the race has ended
 
     void ResetCar();
-    bool offered() const { return offered_; }
-    int resets() const { return resets_; }
 
 protected:
     void Update() override;
@@ -40,5 +38,4 @@ private:
     float upsideDownFor_ = 0;
     bool offered_ = false;
     bool watching_ = false;
-    int resets_ = 0;
 };

@@ -14,7 +14,6 @@ public:
     engine::Ref<Active_Level> level;
 
     void PlayNext();
-    int next() const { return next_; }
 
 private:
     int next_ = 0;

@@ -29,9 +29,11 @@ void OneButtonDrive::Awake() {
 }
 
 // The finger that never lifts: the car input takes a held gas pedal the moment the pedals
-// open, and again after every boost.
+// open, and again after every boost. The one control is no pedal, so the finger on it never
+// eases that gas.
 void OneButtonDrive::Start() {
     if (on_ && input) {
+        input->gasPedal = {};
         input->Gas();
     }
 }

@@ -30,7 +30,6 @@ public:
 
     void Press();
     void Release();
-    bool on() const { return on_; }
 
 protected:
     void Awake() override;

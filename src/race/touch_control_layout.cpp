@@ -10,12 +10,12 @@ void TouchControlLayout::Apply() {
         return;
     }
     appliedFor_ = ui->screenSize();
-    layout_ = touch_layout::Load(*settings, appliedFor_);
+    const touch_layout::Layout layout = touch_layout::Load(*settings, appliedFor_);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (engine::RectTransform* rect = controls[i].get()) {
             rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-            rect->anchoredPosition = layout_.rects[i].min;
-            rect->sizeDelta = layout_.rects[i].Size();
+            rect->anchoredPosition = layout.rects[i].min;
+            rect->sizeDelta = layout.rects[i].Size();
         }
     }
 }

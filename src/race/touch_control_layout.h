@@ -16,8 +16,6 @@ public:
     // In the order of touch_layout's controls.
     std::array<engine::Ref<engine::RectTransform>, touch_layout::kCount> controls;
 
-    const touch_layout::Layout& layout() const { return layout_; }
-
 protected:
     void Start() override { Apply(); }
     void Update() override { Apply(); }
@@ -25,6 +23,5 @@ protected:
 private:
     void Apply();
 
-    touch_layout::Layout layout_;
     engine::Vec2 appliedFor_;
 };

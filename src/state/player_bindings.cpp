@@ -97,6 +97,12 @@ Rebinding Bind(std::vector<Binding>& bindings, std::string_view control, Input i
     return {Outcome::Bound, {}};
 }
 
+// A stored key the player could not have bound (the window's) is not read either.
+std::optional<Key> BindableKeyFromName(std::string_view name) {
+    const std::optional<Key> key = engine::KeyFromName(name);
+    return key && !Reserved(*key) ? key : std::nullopt;
+}
+
 } // namespace
 
 std::vector<std::string> Rebindable(const ControlDef& def) {
@@ -122,7 +128,7 @@ ControlDef Stored(const engine::Settings* store) {
     }
     for (const std::string& control : Rebindable(def)) {
         Apply<engine::KeyBinding, Key, &engine::KeyBinding::key>(
-            def.keys, control, store->GetString(keys::ControlKeys(control)), engine::KeyFromName);
+            def.keys, control, store->GetString(keys::ControlKeys(control)), BindableKeyFromName);
         Apply<engine::PadBinding, PadInput, &engine::PadBinding::pad>(
             def.pads, control, store->GetString(keys::ControlPads(control)),
             engine::PadInputFromName);

@@ -99,13 +99,14 @@ UiRect KeptInside(UiRect rect, float width) {
     return At(min, size);
 }
 
+// Each edge is rounded on its own, so controls that were clear of each other stay clear.
 std::string Encode(const Layout& layout) {
     std::ostringstream out;
     for (int i = 0; i < kCount; ++i) {
         const UiRect& r = layout.rects[static_cast<size_t>(i)];
-        out << (i > 0 ? std::string(1, kSeparator) : "") << NameOf(i) << ' ' << std::lround(r.min.x)
-            << ' ' << std::lround(r.min.y) << ' ' << std::lround(r.Size().x) << ' '
-            << std::lround(r.Size().y);
+        const long left = std::lround(r.min.x), bottom = std::lround(r.min.y);
+        out << (i > 0 ? std::string(1, kSeparator) : "") << NameOf(i) << ' ' << left << ' '
+            << bottom << ' ' << std::lround(r.max.x) - left << ' ' << std::lround(r.max.y) - bottom;
     }
     return out.str();
 }

@@ -117,6 +117,19 @@ protected:
             },
             [&] { Lift(); });
     }
+    // The gas held by its first key, through the game's key bindings.
+    std::vector<float> DriveByKey() {
+        const auto stroke = [&](bool down) {
+            if (down) {
+                input.PressKey(engine::Key::Right);
+            } else {
+                input.ReleaseKey(engine::Key::Right);
+            }
+            input.BeginFrame();
+            bindings.OnFrameBegin();
+        };
+        return Drive([&] { stroke(true); }, [&] { stroke(false); });
+    }
 
     float travel = 0; // the car's pedal travel at the end of the last drive
     engine::Input input;
@@ -145,6 +158,8 @@ TEST_F(AnalogPedalRaceTest, AFingerLowOnThePedalDrivesPartwayOnlyWithTheOption) 
     ExpectSameDrive(DriveByFinger(0.98f), full);
     EXPECT_EQ(travel, 1.0f) << "the top of the pedal is a full press";
     EXPECT_LT(Top(DriveByFinger(0.3f)), 0.8f * Top(full));
+    ExpectSameDrive(DriveByKey(), full);
+    EXPECT_EQ(travel, 1.0f) << "a key stays a full press with the option";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "race/bubble_load.h"
 #include "race/car_recovery.h"
 #include "race/game_manager.h"
+#include "scenes/cars/car_layers.h"
+#include "scenes/items/item_parts.h"
 #include "state/controls.h"
 
 #include "platform/automation/script_runner.h"
@@ -104,6 +106,34 @@ TEST_F(CarRecoveryTest, AStuckCarWithTheGasHeldIsOfferedTheResetAfterFourSeconds
     ASSERT_TRUE(Tap(std::string(controls::Reset)));
     EXPECT_FALSE(ResetShown());
     EXPECT_LT(Car().gameObject().Position().x, x + 6 - CarRecovery::kBackMetres);
+}
+
+// An opponent or a cone behind the stuck car is no ground: the car passes through them, so it
+// is set down on the ground under them, not on top of them.
+TEST_F(CarRecoveryTest, TheResetSetsTheCarOnTheGroundUnderWhatItDrivesThrough) {
+    scenes::items::DefineItemLayers();
+    for (const int layer : {scenes::kOpponentLayer, scenes::items::kPropLayer}) {
+        SCOPED_TRACE(layer);
+        OpenRace();
+        const float x = Car().gameObject().Position().x;
+        Box({x + 6, 3}, {1, 6}, engine::BodyType::Static);
+        ASSERT_TRUE(Hold(std::string(controls::Gas)));
+        ASSERT_TRUE(RunUntil([&] { return ResetShown(); }, 60 * 10));
+        Lift();
+        const engine::Vec2 stopped = Car().gameObject().Position().xy();
+        constexpr float kHeight = 3;
+        const float top = stopped.y + 2;
+        Spawn(
+            [&](engine::SceneObject& o) {
+                o.layer = layer;
+                o.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Static;
+                o.AddComponent<engine::BoxCollider2D>().size = {2.5f, kHeight};
+            },
+            {stopped.x - CarRecovery::kBackMetres, top - kHeight / 2});
+        h.Frames(1);
+        ASSERT_TRUE(Tap(std::string(controls::Reset)));
+        EXPECT_LT(Car().gameObject().Position().y, top) << "not on top of it";
+    }
 }
 
 // The first level of the gentlest track and the last of the one with drops and gaps.

@@ -57,6 +57,22 @@ TEST_F(OneButtonTest, TheCarDrivesItselfAndTheOneControlBrakesWhenHeldAndJumpsWh
     EXPECT_EQ(Car().HoriTemp, 1);
 }
 
+// The one control is no pedal: where the finger sits on it never eases the car's own gas,
+// even with the option that lets a finger press a pedal partway.
+TEST_F(OneButtonTest, AFingerLowOnTheOneControlLeavesTheGasFullyOn) {
+    Store().SetInt(keys::PedalTravel, keys::On);
+    Open("Track1");
+    ASSERT_TRUE(RunUntil([] { return StartPoint::instance->isRace; }));
+    h.Frames(2);
+    ui.Invalidate();
+    const engine::UiRect rect = ui.layout().Find(*Find(gas))->rect;
+    ui.pointers().Down(kFinger, {rect.Centre().x, rect.max.y - 0.1f * rect.Size().y});
+    h.Frames(3);
+    EXPECT_EQ(Car().HoriTemp, 1);
+    EXPECT_EQ(Car().pedalTravel, 1.0f);
+    Lift();
+}
+
 // A player who only taps (when the car stalls) and holds (now and then, to brake) wins.
 TEST_F(OneButtonTest, TapsAndHoldsOfTheOneControlWinTheFirstLevel) {
     Open("Track1");

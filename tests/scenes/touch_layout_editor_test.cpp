@@ -7,6 +7,8 @@
 #include "state/controls.h"
 #include "state/touch_layout.h"
 
+#include "platform/input/control_bindings.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 
 #include <string>
@@ -79,8 +81,53 @@ TEST_F(TouchLayoutEditorTest, DragsMoveAndSizeTheControlsAndEachChangeIsStoredFo
         EXPECT_TRUE(touch_layout::Fits(Editor().layout(), kScreen.x));
         EXPECT_TRUE(touch_layout::Fits(Stored(), kScreen.x));
     }
-    ASSERT_TRUE(Tap("Reset"));
+    ASSERT_TRUE(Tap("Default"));
     EXPECT_EQ(Encode(Stored()), Encode(touch_layout::Default(kScreen.x)));
+}
+
+// The race's keys press the editor's controls of the same names; none of them may change the
+// layout, and a finger mid-drag keeps its control under it.
+TEST_F(TouchLayoutEditorTest, TheRaceKeysLeaveTheLayoutAsTheFingerMadeIt) {
+    engine::Input input;
+    engine::ControlBindings bindings{input, ui, controls::Bindings()};
+    h.engine.AddSystem(bindings);
+    OpenEditor();
+    Drag("Horn", {-200, 100});
+    const std::string moved = Encode(Stored());
+    for (const engine::Key key : {engine::Key::R, engine::Key::Num1, engine::Key::Space}) {
+        SCOPED_TRACE(std::string(engine::KeyName(key)));
+        input.PressKey(key);
+        input.BeginFrame();
+        h.Frames(1);
+        input.ReleaseKey(key);
+        input.BeginFrame();
+        h.Frames(1);
+        EXPECT_EQ(Encode(Stored()), moved);
+    }
+    bindings.PadChanged(engine::PadInput::Y, true);
+    h.Frames(1);
+    bindings.PadChanged(engine::PadInput::Y, false);
+    h.Frames(1);
+    EXPECT_EQ(Encode(Stored()), moved) << "the pad's reset button";
+
+    const UiRect gas = Gas(Editor().layout());
+    Vec2 at;
+    ASSERT_TRUE(ui.CentreOf("Gas", at));
+    ui.pointers().Down(kFinger, at);
+    ui.pointers().Move(kFinger, {at.x - 60, at.y});
+    h.Frames(1);
+    input.PressKey(engine::Key::Space); // the jump's key, on the jump's picture
+    input.BeginFrame();
+    h.Frames(1);
+    ui.pointers().Move(kFinger, {at.x - 120, at.y});
+    ui.pointers().Up(kFinger, {at.x - 120, at.y});
+    h.Frames(1);
+    EXPECT_NEAR(Gas(Editor().layout()).min.x, gas.min.x - 120, 1)
+        << "the gas stays under the finger";
+    input.ReleaseKey(engine::Key::Space);
+    input.BeginFrame();
+    h.Frames(1);
+    h.engine.RemoveSystem(bindings);
 }
 
 TEST_F(TouchLayoutEditorTest, OneButtonIsSwitchedAndStoredFromTheEditor) {

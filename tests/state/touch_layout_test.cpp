@@ -44,6 +44,25 @@ TEST_F(TouchLayoutTest, OnlyAWholeFittingLayoutIsTakenFromTheStore) {
     }
 }
 
+// The editor leaves controls wherever the finger stops, in fractions of a unit: one that
+// stopped a hair short of another is stored clear of it, and the layout comes back.
+TEST_F(TouchLayoutTest, ControlsAHairApartStayApartInTheStore) {
+    touch_layout::Layout layout = touch_layout::Default(kScreen.x);
+    layout.rects[1] = {{40.5f, 36}, {240.1f, 192}};  // the brake
+    layout.rects[2] = {{240.4f, 44}, {372.4f, 176}}; // the jump, 0.3 to its right
+    layout.rects[3] = {{900.2f, 48}, {996.6f, 144}}; // the horn
+    ASSERT_TRUE(touch_layout::Fits(layout, kScreen.x));
+    touch_layout::Store(Store(), kScreen, layout);
+    const touch_layout::Layout loaded = touch_layout::Load(Store(), kScreen);
+    EXPECT_NE(touch_layout::Encode(loaded), touch_layout::Encode(touch_layout::Default(kScreen.x)))
+        << "the player's layout, not the default";
+    for (size_t i = 0; i < layout.rects.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(loaded.rects[i].min.x, layout.rects[i].min.x, 1);
+        EXPECT_NEAR(loaded.rects[i].max.x, layout.rects[i].max.x, 1);
+    }
+}
+
 // The default fits every common landscape screen, and so does its mirror image.
 TEST_F(TouchLayoutTest, TheDefaultAndItsMirrorFitFromFiveByFourToPhones) {
     for (const float width : {900.0f, 960.0f, 1280.0f, 1560.0f, 1680.0f}) {

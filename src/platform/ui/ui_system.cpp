@@ -79,7 +79,8 @@ bool UiSystem::PressNamed(PointerId pointer, std::string_view name, float travel
     if (virtualCount_ >= static_cast<int>(virtual_.size()) || !CentreOf(name, at)) {
         return false;
     }
-    router_.Down(pointer, at, travel);
+    // A key or a script has no place up the control: unless it says how far, it presses fully.
+    router_.Down(pointer, at, travel < 0 ? 1.0f : travel);
     if (router_.Held(pointer) == nullptr) {
         return false;
     }

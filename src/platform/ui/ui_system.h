@@ -37,7 +37,7 @@ public:
     // The centre of an active object's rectangle, by the object's name.
     bool CentreOf(std::string_view name, Vec2& screen);
     // A virtual pointer (a key, a pad button, a script) pressing a control by name, through
-    // the same routing as a finger at the control's centre.
+    // the same routing as a finger at the control's centre; `travel` negative, a full press.
     bool PressNamed(PointerId pointer, std::string_view name, float travel = -1);
     void ReleaseVirtual(PointerId pointer);
 

@@ -101,7 +101,8 @@ void Toolbar(SceneObject& canvas, TouchLayoutEditor& editor) {
     const Vec2 size{kButton, kToolHeight};
     ui::OnClick(CaptionButton(canvas, "Mirror", ui::kTop, at(0, kButton), size, art::hud::kJump),
                 editor, &TouchLayoutEditor::Mirror);
-    ui::OnClick(CaptionButton(canvas, "Reset", ui::kTop, at(kButton + kToolGap, kButton), size,
+    // Not "Reset": that name is the race's reset control, which R and the pad's Y press.
+    ui::OnClick(CaptionButton(canvas, "Default", ui::kTop, at(kButton + kToolGap, kButton), size,
                               art::hud::kPanel),
                 editor, &TouchLayoutEditor::ResetLayout);
     auto& one = OneButtonSwitch(canvas, at(2 * (kButton + kToolGap), kSwitch), kSwitch);
