@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace engine {
 namespace {
@@ -66,6 +67,12 @@ constexpr PadPair kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadInput::RightStick},
 };
 
+// SDL answers no name for a pad it knows no name of.
+std::string PadName(SDL_GameController* pad) {
+    const char* name = SDL_GameControllerName(pad);
+    return name != nullptr ? name : "a pad without a name";
+}
+
 } // namespace
 
 std::optional<Key> KeyFromSdl(SDL_Keycode code) {
@@ -101,7 +108,7 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
             open_.push_back(pad);
-            Log::Info(std::string("Game controller connected: ") + SDL_GameControllerName(pad));
+            Log::Info("Game controller connected: " + PadName(pad));
         }
         return true;
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -109,8 +116,7 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
             const bool gone =
                 SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == event.cdevice.which;
             if (gone) {
-                Log::Info(std::string("Game controller disconnected: ") +
-                          SDL_GameControllerName(pad));
+                Log::Info("Game controller disconnected: " + PadName(pad));
                 SDL_GameControllerClose(pad);
             }
             return gone;

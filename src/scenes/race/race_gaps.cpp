@@ -12,8 +12,12 @@
 namespace scenes {
 
 std::string RaceGaps::Wording(double seconds) {
+    const double tenths = std::round(seconds * 10);
+    if (tenths == 0) {
+        return "0.0 s"; // a dead heat to the tenth has no side
+    }
     char text[32];
-    std::snprintf(text, sizeof text, "%+.1f s", std::round(seconds * 10) / 10);
+    std::snprintf(text, sizeof text, "%+.1f s", tenths / 10);
     return text;
 }
 

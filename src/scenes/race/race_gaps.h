@@ -1,9 +1,9 @@
 #pragma once
 
 // The win panel's gaps: each car's time over the finish line against the player's, written
-// beside its place when the panel opens ("+2.4 s" behind the player, "-0.8 s" ahead). An
-// opponent still short of the line then is listed by name as "did not finish" rather than
-// leaving a bare dash.
+// beside its place when the panel opens ("+2.4 s" behind the player, "-0.8 s" ahead, "0.0 s"
+// level to the tenth). An opponent still short of the line then is listed by name as "did not
+// finish" rather than leaving a bare dash.
 
 #include "race/levelcomplete_controller.h"
 
