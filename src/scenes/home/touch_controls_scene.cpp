@@ -95,7 +95,7 @@ engine::Toggle& OneButtonSwitch(SceneObject& canvas, Vec2 at, float width) {
 }
 
 void Toolbar(SceneObject& canvas, TouchLayoutEditor& editor) {
-    constexpr float kButton = 160, kSwitch = 300;
+    constexpr float kButton = 180, kSwitch = 300;
     const float left = -(3 * kButton + kSwitch + 3 * kToolGap) / 2;
     auto at = [&](float before, float width) { return Vec2{left + before + width / 2, kToolbarY}; };
     const Vec2 size{kButton, kToolHeight};
