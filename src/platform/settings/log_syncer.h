@@ -1,0 +1,60 @@
+#pragma once
+
+// Makes a store's write-ahead log durable off the writing thread. A commit that returned is in
+// the operating system's hands at once, so a crash or a kill of the game never loses it; this
+// thread then syncs the log to the disk at once, taking every commit that came in meanwhile
+// along, so a power cut loses at most the last few milliseconds of writes. It also folds the
+// log back into the store once the log has grown, syncing both on its own connection, so the
+// writer never waits for the disk.
+
+#include "platform/settings/sqlite_handles.h"
+#include "platform/settings/sync_counts.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+class LogSyncer {
+public:
+    // A write waits no longer than this to be durable; the counts tell when one did.
+    static constexpr std::chrono::milliseconds kBound{50};
+
+    // None when the store cannot be opened a second time; its writer then syncs for itself.
+    static std::unique_ptr<LogSyncer> Start(const std::filesystem::path& store);
+    ~LogSyncer(); // flushes
+    LogSyncer(const LogSyncer&) = delete;
+    LogSyncer& operator=(const LogSyncer&) = delete;
+
+    // From the writer, after each commit; `logPages` is the log's length in pages.
+    void Committed(int logPages);
+    // Returns once every commit so far is durable.
+    void Flush();
+    SyncCounts counts() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    LogSyncer(const std::filesystem::path& store, Connection checkpointer);
+    void Run();
+    bool SyncLog();
+    void Checkpoint();
+
+    std::filesystem::path log_;
+    Connection checkpointer_;
+    int logFile_ = -1;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable synced_;
+    SyncCounts counts_;
+    int logPages_ = 0;
+    Clock::time_point oldestWaiting_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace engine
