@@ -124,7 +124,20 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
     if (length == 0 || distance <= 0) {
         return {};
     }
-    const Vec2 end = origin + direction * (distance / length);
+    // The nearest hit of a long ray mostly lies near its start, and the tree finds it there
+    // without visiting everything along the whole ray.
+    if (distance > kNearRay) {
+        const Vec2 toNearEnd = direction * (kNearRay / length);
+        if (const RaycastHit2D near = RaycastOnce(origin, toNearEnd, kNearRay, layerMask)) {
+            return near;
+        }
+    }
+    return RaycastOnce(origin, direction * (distance / length), distance, layerMask);
+}
+
+RaycastHit2D PhysicsWorld::RaycastOnce(Vec2 origin, Vec2 toEnd, float distance,
+                                       uint32_t layerMask) const {
+    const Vec2 end = origin + toEnd;
     ClosestSolidHit callback;
     callback.mask = layerMask;
     world_->RayCast(&callback, {origin.x, origin.y}, {end.x, end.y});
