@@ -77,6 +77,13 @@ void SceneObject::UpdateHierarchyActive(bool parentActive) {
     }
 }
 
+void SceneObject::MoveToScene(class Scene* scene) {
+    scene_ = scene;
+    for (const std::unique_ptr<SceneObject>& child : children_) {
+        child->MoveToScene(scene);
+    }
+}
+
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     if (parent_ == nullptr) {
         return scene_->Release(*this);
@@ -102,7 +109,7 @@ void SceneObject::SetParent(SceneObject* newParent) {
     parent_ = newParent;
     NoteSceneOrderChange();
     if (newParent != nullptr) {
-        scene_ = newParent->scene_;
+        MoveToScene(newParent->scene_);
         index_ = newParent->ChildCount();
         newParent->children_.push_back(std::move(self));
     } else {
