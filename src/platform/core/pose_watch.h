@@ -19,7 +19,7 @@ public:
         const SceneObject* o = &object;
         for (int i = 0; i < count_; ++i, o = o->parent()) {
             const Link& link = links_[static_cast<size_t>(i)];
-            // The object's own scale sizes its shapes but moves nothing: a coin that turns by
+            // The object's own scale sizes its shapes but moves nothing: an object that turns by
             // narrowing its drawing is not worked out again every step.
             if (o != link.object || !(o->localPosition == link.position) ||
                 o->localRotation != link.rotation || (i > 0 && !(o->localScale == link.scale))) {

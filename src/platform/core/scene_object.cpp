@@ -45,6 +45,8 @@ SceneObject& SceneObject::AddChild(std::string childName) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->engine_ = engine_;
+    component->time_ = &engine_->time();
     Component& added = *component;
     components_.push_back(std::move(component));
     if (!engine_->IsBuilding() && activeInHierarchy_) {
