@@ -3,6 +3,7 @@
 #include "ads/google_admob_controller.h"
 
 #include "ads/ad_log.h"
+#include "ads/banner_size.h"
 
 #include "platform/log/log.h"
 
@@ -20,9 +21,8 @@ void GoogleAdmobController::CreateBannerView() {
     if (_bannerView) {
         DestroyAdBannerAd();
     }
-    _bannerView = std::make_unique<ads::BannerView>(
-        *mobileAds, unitId, ads::AdSize::AnchoredAdaptiveLandscape(ads::AdSize::kFullWidth),
-        ads::AdPosition::Top);
+    _bannerView =
+        std::make_unique<ads::BannerView>(*mobileAds, unitId, BannerSize(), kBannerPosition);
     ListenToAdEvents();
     engine::Log::Info("Banner view created.");
 }

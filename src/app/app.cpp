@@ -5,6 +5,7 @@
 #include "app/engine_defs.h"
 #include "app/game_steps.h"
 #include "app/house_ads.h"
+#include "app/window_step.h"
 #include "menus/preferences.h"
 #include "race/random_index.h"
 #include "scenes/ads/ad_objects.h"
@@ -155,6 +156,7 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
         engine::DefineStandardSteps(runner, engine, settings, backends.input());
         engine::DefineUiSteps(runner, backends.ui(), backends.capture());
         app::DefineGameSteps(runner, engine);
+        app::DefineWindowStep(runner, backends);
         if (!runner.Load(*text, *options.scriptFile)) {
             return runner.exitCode();
         }

@@ -13,12 +13,6 @@
 
 #include <string>
 
-namespace {
-
-enum RewardKind : int32_t { kCoinsShown = 0, kCoins = 1, kDoubleRaceCoins = 2 };
-
-} // namespace
-
 void RewardVideoAdCaller_QV::CallRewardedVideo() {
     Guarded("RewardVideoAdCaller_QV.CallRewardedVideo", [this] {
         if (!Online()) {

@@ -12,6 +12,10 @@
 class RewardVideoAdCaller_QV : public engine::Component {
 public:
     static constexpr int32_t kVideoCoins = 500;
+    // The kinds of RewardInteger.
+    static constexpr int32_t kCoinsShown = 0;
+    static constexpr int32_t kCoins = 1;
+    static constexpr int32_t kDoubleRaceCoins = 2;
 
     int32_t RewardInteger = 0;
 

@@ -16,9 +16,9 @@ struct Finisher {
 };
 
 // In the order the tags are tested.
-constexpr Finisher kFinishers[] = {{car_tags::kOpponent2Pickup, "John"},
-                                   {car_tags::kOpponent1Pickup, "Smith"},
-                                   {car_tags::kPlayerPickup, "You"}};
+constexpr Finisher kFinishers[] = {{car_tags::kOpponent2Pickup, Rank_Count::kOpponentNames[0]},
+                                   {car_tags::kOpponent1Pickup, Rank_Count::kOpponentNames[1]},
+                                   {car_tags::kPlayerPickup, Rank_Count::kPlayerName}};
 
 } // namespace
 

@@ -10,6 +10,9 @@
 
 class Rank_Count : public engine::Component, public engine::ContactHandler2D {
 public:
+    static constexpr const char* kPlayerName = "You";
+    static constexpr const char* kOpponentNames[] = {"John", "Smith"}; // opponent 2, opponent 1
+
     int32_t rankCount = 0;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -13,9 +13,12 @@ inline constexpr std::string_view Gas = "Gas";
 inline constexpr std::string_view Brake = "Brake";
 inline constexpr std::string_view Jump = "Jump";
 inline constexpr std::string_view Pause = "Pause";
+inline constexpr std::string_view Horn = "Horn";
+// Shown only while the player's car is stuck or on its roof.
+inline constexpr std::string_view Reset = "Reset";
 
-// The arrows and A / D on the pedals, Space on jump, Escape on pause; the pad's triggers on
-// the pedals, A on jump and Start on pause. Losing focus taps pause.
+// The arrows and A / D on the pedals, Space on jump, Escape on pause, R on reset; the pad's
+// triggers on the pedals, A on jump, Y on reset and Start on pause. Losing focus taps pause.
 engine::ControlDef Bindings();
 
 } // namespace controls

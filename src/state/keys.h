@@ -81,6 +81,12 @@ inline constexpr std::string_view Vibration = "Vibration"; // the device vibrate
 inline constexpr std::string_view FrameCap = "FrameCap";
 inline constexpr std::string_view Ghosts = "Ghosts"; // On / Off, absent = On: the best run drives
 
+// The player's own touch layout for a screen aspect (width over height, in hundredths), a
+// string of "Name x y width height" entries joined by ';'; absent, the default layout.
+inline constexpr IndexedKey TouchLayout{"TouchLayout"};
+// On / Off: the car drives by itself once the race opens; the one control brakes and jumps.
+inline constexpr std::string_view OneButton = "OneButton";
+
 // Start-up, consent and per-race markers, int unless noted.
 inline constexpr std::string_view FirstRun = "FirstRun"; // string
 inline constexpr std::string_view FirstRunDone = "True";

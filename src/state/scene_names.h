@@ -32,11 +32,14 @@ constexpr std::string_view Track(int32_t number) {
     return kTracks[static_cast<size_t>(number - 1)];
 }
 
-// The home screen with its level, vehicle and upgrade panels, the item browser that leads
-// to the upgrade shop, and the main page's settings.
+// The home screen with its level, vehicle and upgrade panels, the item browser and the card
+// lists that lead to the upgrade shop, and the main page's settings.
 inline constexpr std::string_view Home = "Home_Screen";
 inline constexpr std::string_view ItemBrowser = "Item_Browser";
+inline constexpr std::string_view CardList = "Card_List";
 inline constexpr std::string_view Settings = "Settings";
+// The touch layout editor, opened from the settings.
+inline constexpr std::string_view TouchControls = "Touch_Controls";
 
 // The race of the current track at level `index` (0-based), started from the upgrade screens.
 inline constexpr int32_t LevelSceneCount = 8;

@@ -154,3 +154,17 @@ TEST_F(CommandLineTest, MalformedScriptAndUnknownOptionsExitTwo) {
 }
 
 } // namespace
+
+namespace {
+
+// A 5:4 screen lays the race out for its own width: the gas pedal sits nearer the middle.
+TEST_F(CommandLineTest, TheWindowStepGivesAHeadlessRunAScreenOfThatShape) {
+    const std::string race = WriteScript("set pref currentTrack int 1\nscene Track1\nwait 4\n"
+                                         "locate Gas\nwindow 900 720\nframes 2\nlocate Gas\n");
+    const RunResult r = RunGame("--headless --script " + race);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Gas.screen = 1161 574\nGas.screen = 781 574\n");
+    EXPECT_EQ(RunGame("--headless --script " + WriteScript("window 900\n")).status, 2);
+}
+
+} // namespace

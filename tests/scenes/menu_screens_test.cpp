@@ -10,6 +10,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toast.h"
 
 #include <functional>
 #include <string>
@@ -142,6 +143,48 @@ TEST_F(MenuScreensTest, TheRewardButtonPaysEachTimeAndClosesThePanel) {
         EXPECT_FALSE(Shown("Not Enough Coins"));
         EXPECT_EQ(Coins(), 500 * press);
     }
+}
+
+// The car screen's video button: nothing for a video closed early or not ready, and the
+// button stays usable; a video watched to its end pays 500 once, shown in the wallet at once.
+TEST_F(MenuScreensTest, TheCarScreensVideoButtonPaysOnlyForAVideoWatchedToItsEnd) {
+    testing_support::AdStage ads(h.engine);
+    ads.net.FinishInitialize(true);
+    Store().SetInt(keys::Coins, 300);
+    Open(std::string(scene_names::VehicleSetting));
+    const auto wallet = [&] {
+        return Object("Wallet").FindChild("Coins")->GetComponent<engine::Text>()->text;
+    };
+    const auto toast = [&] {
+        auto* shown = h.engine.FindObjectOfType<engine::Toast>();
+        return shown != nullptr && shown->showing() ? shown->message() : std::string();
+    };
+    ASSERT_TRUE(Tap("Video +500"));
+    EXPECT_EQ(toast(), "No video is ready yet. Try again in a moment.");
+
+    ads.controller().LoadAdRewardedAd();
+    auto early = ads.net.FillFullScreen(engine::ads::AdFormat::Rewarded);
+    h.Frames(1);
+    ASSERT_TRUE(Tap("Video +500"));
+    early->Open();
+    early->Close();
+    h.Frames(2);
+    EXPECT_EQ(toast(), "Watch the video to its end to get the reward.");
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(wallet(), "300");
+
+    ads.net.FailFullScreen(engine::ads::AdFormat::Rewarded, {3, "no fill"});
+    ads.controller().LoadAdRewardedAd();
+    auto watched = ads.net.FillFullScreen(engine::ads::AdFormat::Rewarded);
+    h.Frames(1);
+    ASSERT_TRUE(Tap("Video +500")) << "still usable after a video closed early";
+    watched->Open();
+    watched->Earn({"coins", 1});
+    watched->Close();
+    h.Frames(2);
+    EXPECT_EQ(Coins(), 800);
+    EXPECT_EQ(wallet(), "800");
+    EXPECT_EQ(h.engine.scenes().ActiveSceneName(), scene_names::VehicleSetting);
 }
 
 TEST_F(MenuScreensTest, TheLevelsOpenAsTheTrackProgressSays) {

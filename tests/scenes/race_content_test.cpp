@@ -94,7 +94,7 @@ TEST_F(RaceContentTest, TheControlsShowWhenTheRaceOpens) {
     EXPECT_TRUE(Find(std::string(controls::Pause)));
     EXPECT_TRUE(Find("Level Captions"));
     ASSERT_TRUE(RunUntil([] { return StartPoint::instance->isRace; }));
-    for (const char* control : {"Gas", "Brake", "Jump", "Horn", "Horn1", "Horn2"}) {
+    for (const char* control : {"Gas", "Brake", "Jump", "Horn"}) {
         EXPECT_TRUE(Find(control)) << control;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/automation/script_runner.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/teleport.h"
 #include "platform/settings/settings.h"
 
 #include <cmath>
@@ -72,7 +73,24 @@ Problem PrefValue(const std::string& kind, const std::string& value) {
     return std::nullopt;
 }
 
+bool IsPlaceField(const std::string& field) {
+    return field == "x" || field == "y" || field == "rotation";
+}
+
+Problem ValidateSetObject(const Words& w) {
+    if (w.size() < 4 || !IsPlaceField(w[w.size() - 2])) {
+        return std::string("expects: set object NAME|tag:TAG x|y|rotation VALUE");
+    }
+    if (!ParseNumber(w.back())) {
+        return "\"" + w.back() + "\" is not a number";
+    }
+    return std::nullopt;
+}
+
 Problem ValidateSet(const Words& w) {
+    if (!w.empty() && w[0] == "object") {
+        return ValidateSetObject(w);
+    }
     if (w.size() < 4 || w[0] != "pref" || !IsKind(w[2])) {
         return std::string("expects: set pref KEY int|float|string VALUE");
     }
@@ -155,16 +173,18 @@ std::string FormatField(const SceneObject& o, const std::string& field) {
     return std::to_string(o.layer);
 }
 
+SceneObject* FindObject(Engine& engine, const std::string& who) {
+    if (who.starts_with(kTagPrefix)) {
+        const std::string tag = who.substr(kTagPrefix.size());
+        return engine.FindAny([&](SceneObject& o) { return o.tag == tag; });
+    }
+    return engine.FindAny([&](SceneObject& o) { return o.name == who; });
+}
+
 StepOutcome PrintObject(Engine& engine, std::ostream& out, const Words& w) {
     const std::string field = w.back();
     const std::string who = JoinFrom({w.begin() + 1, w.end() - 1}, 0);
-    SceneObject* found = nullptr;
-    if (who.starts_with(kTagPrefix)) {
-        const std::string tag = who.substr(kTagPrefix.size());
-        found = engine.FindAny([&](SceneObject& o) { return o.tag == tag; });
-    } else {
-        found = engine.FindAny([&](SceneObject& o) { return o.name == who; });
-    }
+    SceneObject* found = FindObject(engine, who);
     out << who << "." << field << " = " << (found ? FormatField(*found, field) : "none") << "\n";
     return StepOutcome::Done();
 }
@@ -177,6 +197,28 @@ std::string ReadPref(const Settings& settings, const std::string& key, const std
         return FormatNumber(settings.GetFloat(key));
     }
     return settings.GetString(key);
+}
+
+// A teleport: the object's body (and what its joints hold) lands at rest.
+StepOutcome PlaceObject(Engine& engine, const Words& w) {
+    const std::string who = JoinFrom({w.begin() + 1, w.end() - 2}, 0);
+    SceneObject* found = FindObject(engine, who);
+    if (found == nullptr) {
+        return StepOutcome::Fail("there is no object \"" + who + "\"");
+    }
+    const std::string& field = w[w.size() - 2];
+    const float value = static_cast<float>(*ParseNumber(w.back()));
+    Vec2 position = found->Position().xy();
+    float rotation = found->Rotation();
+    if (field == "x") {
+        position.x = value;
+    } else if (field == "y") {
+        position.y = value;
+    } else {
+        rotation = value;
+    }
+    Teleport(*found, position, rotation);
+    return StepOutcome::Done();
 }
 
 void WritePref(Settings& settings, const Words& w) {
@@ -273,7 +315,10 @@ void DefineInputSteps(ScriptRunner& runner, Input& input) {
 }
 
 void DefineSettingsAndPrintSteps(ScriptRunner& runner, Engine& engine, Settings& settings) {
-    runner.Define("set", {ValidateSet, [&settings](const ScriptStep& s) {
+    runner.Define("set", {ValidateSet, [&engine, &settings](const ScriptStep& s) {
+                              if (s.words[0] == "object") {
+                                  return PlaceObject(engine, s.words);
+                              }
                               WritePref(settings, s.words);
                               return StepOutcome::Done();
                           }});

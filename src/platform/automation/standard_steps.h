@@ -9,6 +9,8 @@
 //   axis Horizontal VALUE          -1 to 1
 //   timescale VALUE
 //   set pref KEY int|float|string VALUE
+//   set object NAME|tag:TAG x|y|rotation VALUE   a teleport: the object's body, and the bodies
+//                                             its joints hold, move with it and land at rest
 //   print pref KEY int|float|string          -> KEY = VALUE
 //   print object NAME|tag:TAG FIELD           -> NAME.FIELD = VALUE (x y rotation active tag layer)
 //   print scene                               -> scene = NAME

@@ -55,6 +55,8 @@ void SceneManager::ApplyPendingLoads() {
     if (pendingName_) {
         const std::string name = std::move(*pendingName_);
         pendingName_.reset();
+        pendingAsync_.reset();
+        staged_.reset();
         Build(name, true);
         return;
     }

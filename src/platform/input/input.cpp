@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "Left", "Right", "Up", "Down", "Space", "Escape", "Return",
-    "A",    "D",     "S",  "W",    "H",     "F11",    "F12",
+    "Left", "Right", "Up", "Down", "Space", "Escape", "Return", "A",
+    "D",    "S",     "W",  "H",    "F11",   "F12",    "R",
 };
 
 } // namespace

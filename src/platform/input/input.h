@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Space, Escape, Return, A, D, S, W, H, F11, F12, Count };
+enum class Key { Left, Right, Up, Down, Space, Escape, Return, A, D, S, W, H, F11, F12, R, Count };
 enum class PadInput {
     A,
     Start,
@@ -26,6 +26,7 @@ enum class PadInput {
     DpadDown,
     DpadLeft,
     DpadRight,
+    Y,
     Count
 };
 

@@ -20,7 +20,7 @@ constexpr KeyPair kKeys[] = {
     {SDLK_DOWN, Key::Down},     {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape},
     {SDLK_RETURN, Key::Return}, {SDLK_a, Key::A},         {SDLK_d, Key::D},
     {SDLK_s, Key::S},           {SDLK_w, Key::W},         {SDLK_F11, Key::F11},
-    {SDLK_F12, Key::F12},       {SDLK_h, Key::H},
+    {SDLK_F12, Key::F12},       {SDLK_h, Key::H},         {SDLK_r, Key::R},
 };
 
 struct PadPair {
@@ -36,6 +36,7 @@ constexpr PadPair kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadInput::DpadDown},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadInput::DpadLeft},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadInput::DpadRight},
+    {SDL_CONTROLLER_BUTTON_Y, PadInput::Y},
 };
 
 } // namespace

@@ -19,6 +19,9 @@ public:
     Vec2 referenceResolution = kReferenceResolution;
     float matchWidthOrHeight = 1;
     int sortingOrder = 0;
+    // Whether the keys and pads of a focus navigator may step onto its controls; a strip that
+    // lies over every screen (a banner) stays out of their way, so Enter never opens it.
+    bool keyNavigation = true;
 
     // Screen pixels per canvas unit.
     float ScaleFor(Vec2 screenPixels) const;

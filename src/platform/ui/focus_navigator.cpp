@@ -40,6 +40,16 @@ bool Accepts(Component& control) {
     return slider != nullptr && slider->Accepts();
 }
 
+// The nearest canvas of the control decides whether the keys may step onto it.
+bool KeysReach(SceneObject& object) {
+    for (SceneObject* at = &object; at != nullptr; at = at->parent()) {
+        if (const auto* canvas = at->GetComponent<Canvas>()) {
+            return canvas->keyNavigation;
+        }
+    }
+    return true;
+}
+
 struct Direction {
     Key key;
     PadInput pad;
@@ -109,6 +119,9 @@ bool FocusNavigator::Reachable(Component& control, UiRect* rect) const {
 void FocusNavigator::Targets(std::vector<Target>& out) const {
     out.clear();
     for (const UiElement& e : ui_->layout().elements()) {
+        if (!KeysReach(*e.object)) {
+            continue;
+        }
         for (int i = 0; i < e.object->ComponentCount(); ++i) {
             Component& c = e.object->ComponentAt(i);
             if (Reachable(c)) {

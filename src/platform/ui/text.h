@@ -18,7 +18,8 @@ public:
     float fontSize = 32;
     bool bold = false;
     TextAlign alignment = TextAlign::Center;
-    Color shadowColor{0, 0, 0, 0}; // drawn offset below the text when not transparent
+    Color shadowColor{0, 0, 0, 0};  // drawn offset below the text when not transparent
+    Color outlineColor{0, 0, 0, 0}; // drawn around the letters when not transparent
 };
 
 } // namespace engine

@@ -124,6 +124,13 @@ void Window::SetHeight(int lines) {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+void Window::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0 || fullscreen()) {
+        return;
+    }
+    SDL_SetWindowSize(window_, width, height);
+}
+
 bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

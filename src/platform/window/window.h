@@ -37,6 +37,8 @@ public:
     // A window `lines` high and as wide as the landscape shape it opened with, made smaller to
     // fit the desktop; a fullscreen window keeps the screen.
     void SetHeight(int lines);
+    // Any shape, for trying the layout on other screens; a fullscreen window keeps the screen.
+    void SetSize(int width, int height);
     bool fullscreen() const;
     std::string RendererName() const;
     // Of the display the window is on, as SDL reports it; 0 when unknown.

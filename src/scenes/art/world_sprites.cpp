@@ -13,6 +13,11 @@ using engine::Sprite;
 constexpr float kStripDepth = 0.45f; // the coloured top strip
 constexpr float kEdgeDepth = 0.12f;  // the dark line under it
 constexpr float kStrataDepth = 2.2f; // the first darker layer of the body
+constexpr Color kLitWindow{255, 214, 120, 255};
+constexpr float kPeakHeight = 1.25f; // of the band's height
+constexpr float kShoulder = 0.6f;    // a peak's sides pass its width either side of it here
+constexpr float kCapFrom = 0.95f;
+constexpr float kCapNotch = 0.08f;
 
 // A ribbon following `surface` from `top` to `top + depth` below it.
 std::vector<Vec2> Ribbon(const std::vector<Vec2>& surface, float top, float depth) {
@@ -56,21 +61,50 @@ std::vector<Vec2> Hills(float x0, float x1, float height, unsigned seed) {
     return points;
 }
 
-std::vector<Vec2> Skyline(float x0, float x1, float height, unsigned seed) {
-    std::vector<Vec2> points{{x0, -60}};
+struct Building {
+    float x, width, height;
+};
+
+std::vector<Building> Buildings(float x0, float x1, float height, unsigned seed) {
+    std::vector<Building> row;
     unsigned i = 0;
     for (float x = x0; x < x1; ++i) {
         const float w = 4 + Hash01(seed + i) * 6;
-        const float h = height * (0.35f + Hash01(seed + 100 + i) * 0.75f);
-        points.push_back({x, h});
-        points.push_back({std::min(x + w, x1), h});
+        row.push_back({x, std::min(w, x1 - x), height * (0.35f + Hash01(seed + 100 + i) * 0.75f)});
         x += w + 0.6f;
-        points.push_back({std::min(x - 0.6f, x1), height * 0.2f});
-        points.push_back({std::min(x, x1), height * 0.2f});
+    }
+    return row;
+}
+
+std::vector<Vec2> Skyline(float x0, float x1, float height, unsigned seed) {
+    std::vector<Vec2> points{{x0, -60}};
+    for (const Building& b : Buildings(x0, x1, height, seed)) {
+        points.push_back({b.x, b.height});
+        points.push_back({b.x + b.width, b.height});
+        points.push_back({b.x + b.width, height * 0.2f});
+        points.push_back({std::min(b.x + b.width + 0.6f, x1), height * 0.2f});
     }
     points.push_back({x1, -60});
     std::reverse(points.begin(), points.end());
     return points;
+}
+
+// Some of each building's windows lit, in no pattern, from the roofs of the row in front
+// (the skyline's low line) up to under its own roof.
+void AddWindows(Sprite& s, float x0, float x1, float height, unsigned seed, Color lit) {
+    constexpr Vec2 kWindow{0.5f, 0.6f};
+    constexpr Vec2 kPitch{1.4f, 1.7f};
+    constexpr float kLitShare = 0.3f;
+    unsigned n = seed * 7919u;
+    for (const Building& b : Buildings(x0, x1, height, seed)) {
+        for (float x = b.x + 0.8f; x + kWindow.x < b.x + b.width - 0.5f; x += kPitch.x) {
+            for (float y = height * 0.2f + 1; y + kWindow.y < b.height - 0.8f; y += kPitch.y) {
+                if (Hash01(++n) < kLitShare) {
+                    s.shapes.push_back(Rect({x + kWindow.x / 2, y + kWindow.y / 2}, kWindow, lit));
+                }
+            }
+        }
+    }
 }
 
 void AddPine(Sprite& s, Color leaves, Color trunk, Color caps, float h) {
@@ -147,18 +181,34 @@ SpritePtr TerrainSprite(const std::vector<Vec2>& surface, float bottom, const Pa
     return s;
 }
 
-SpritePtr BackdropSprite(Theme theme, Color color, float x0, float x1, float height,
-                         unsigned seed) {
+SpritePtr BackdropSprite(Theme theme, Color color, float x0, float x1, float height, unsigned seed,
+                         bool night) {
     auto s = Make("Backdrop");
     s->shapes.push_back(Polygon(
         theme == Theme::City ? Skyline(x0, x1, height, seed) : Hills(x0, x1, height, seed), color));
+    if (theme == Theme::City && night) {
+        AddWindows(*s, x0, x1, height, seed, kLitWindow);
+    }
     if (theme == Theme::Snow || theme == Theme::Canyon) {
-        // Peaks catch the light.
+        // Peaks over the hills, in the hills' colour from under their lowest line so that no
+        // edge shows, their tops catching the light (snow) or in shade (rock).
+        const Color tops = theme == Theme::Snow ? Lighter(color, 0.6f) : Darker(color, 0.12f);
         for (float x = x0 + 20; x < x1; x += 45 + Hash01(seed + static_cast<unsigned>(x)) * 30) {
             const float w = 8 + Hash01(seed + 7 + static_cast<unsigned>(x)) * 6;
-            s->shapes.push_back(
-                Polygon({{x - w, height * 0.6f}, {x + w, height * 0.6f}, {x, height * 1.25f}},
-                        theme == Theme::Snow ? Lighter(color, 0.6f) : Darker(color, 0.12f)));
+            const float slope = w / ((kPeakHeight - kShoulder) * height); // half-width a metre
+            const Vec2 peak{x, height * kPeakHeight};
+            const float foot = slope * peak.y;
+            s->shapes.push_back(Polygon({{x - foot, 0}, {x + foot, 0}, peak}, color));
+            const float capY = height * kCapFrom;
+            const float cap = slope * (peak.y - capY);
+            const float notch = height * kCapNotch;
+            s->shapes.push_back(Polygon({{x - cap, capY},
+                                         {x - cap / 3, capY - notch},
+                                         {x, capY},
+                                         {x + cap / 3, capY - notch},
+                                         {x + cap, capY},
+                                         peak},
+                                        tops));
         }
     }
     return s;

@@ -19,9 +19,10 @@ using SpritePtr = std::shared_ptr<const engine::Sprite>;
 // `surface` runs left to right in the sprite's units; the body reaches down to `bottom`.
 SpritePtr TerrainSprite(const std::vector<engine::Vec2>& surface, float bottom,
                         const Palette& palette);
-// A band of hills (or a skyline, in the city) from x0 to x1, tops about `height` high.
+// A band of hills (or a skyline, in the city, with lit windows by night) from x0 to x1, tops
+// about `height` high.
 SpritePtr BackdropSprite(Theme theme, engine::Color color, float x0, float x1, float height,
-                         unsigned seed);
+                         unsigned seed, bool night = false);
 SpritePtr CloudSprite(const Palette& palette);
 SpritePtr SunSprite(const Palette& palette);
 SpritePtr DecorationSprite(Theme theme, const Palette& palette, unsigned variant);

@@ -30,6 +30,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
+constexpr int kBeamOrder = 4; // under the cars and the items, over the ground
 constexpr int kDriverOrder = 9;
 constexpr int kBodyOrder = 10;
 constexpr int kWheelOrder = 11;
@@ -145,7 +146,7 @@ void AddUpgrades(SceneObject& root, const CarModel& car, CarController& controll
     root.AddComponent<DriveAssist>().carController = controller;
 }
 
-void Build(SceneObject& root, const CarModel& car) {
+void Build(SceneObject& root, const CarModel& car, bool headlights) {
     const Extent extent = Bounds(car);
     const bool frontDriven = car.driven == DrivenWheel::Front;
     const Vec2 drivenAt = frontDriven ? car.frontWheel : car.rearWheel;
@@ -159,7 +160,10 @@ void Build(SceneObject& root, const CarModel& car) {
     body.AddComponent<EulerGet>();
     AddHull(body, car);
 
-    SceneObject& driver = Drawing(body, "Driver", kDriverSeat, DriverSprite(car), kDriverOrder);
+    SceneObject& driver = Drawing(body, "Driver", DriverSeat(car), DriverSprite(car), kDriverOrder);
+    if (headlights) {
+        Drawing(body, "Headlight", {}, HeadlightSprite(car), kBeamOrder);
+    }
     SceneObject& bodySprite = Drawing(body, "BodySprite", {}, CarBodySprite(car), kBodyOrder);
     SceneObject& trigger =
         Part(body, "CoinTrigger",
@@ -209,8 +213,8 @@ void Build(SceneObject& root, const CarModel& car) {
 
 } // namespace
 
-engine::Template MakeCarTemplate(const CarModel& car) {
-    return {car.name, [&car](SceneObject& root) { Build(root, car); }};
+engine::Template MakeCarTemplate(const CarModel& car, bool headlights) {
+    return {car.name, [&car, headlights](SceneObject& root) { Build(root, car, headlights); }};
 }
 
 void RegisterCarTemplates(engine::Resources& resources) {

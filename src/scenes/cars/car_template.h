@@ -10,10 +10,8 @@
 
 namespace scenes {
 
-// Where the driver's head sits on the body.
-inline constexpr engine::Vec2 kDriverSeat{-0.25f, 0.5f};
-
-engine::Template MakeCarTemplate(const CarModel& car);
+// A car for the night carries the beam of its headlight ("Headlight", on the body).
+engine::Template MakeCarTemplate(const CarModel& car, bool headlights = false);
 void RegisterCarTemplates(engine::Resources& resources);
 
 } // namespace scenes

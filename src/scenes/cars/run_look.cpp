@@ -34,7 +34,8 @@ engine::SteppedPose& Wheel(SceneObject& root, const std::string& name, engine::V
 
 void Build(SceneObject& root, const CarModel& car, const RunLookStyle& style) {
     SceneObject& driver = root.AddChild("Driver");
-    driver.localPosition = {kDriverSeat.x, kDriverSeat.y, 0};
+    const engine::Vec2 seat = DriverSeat(car);
+    driver.localPosition = {seat.x, seat.y, 0};
     Draw(driver, DriverSprite(car), style, 0);
     Draw(root.AddChild("BodySprite"), CarBodySprite(car), style, 1);
     auto& playback = root.AddComponent<RunPlayback>();

@@ -14,8 +14,10 @@
 
 namespace scenes::home {
 
-inline constexpr engine::Vec2 kLevelCardSize{280, 230};
-inline constexpr engine::Vec2 kCarCardSize{360, 236};
+inline constexpr engine::Vec2 kLevelCardSize{280, 200};
+inline constexpr engine::Vec2 kCarCardSize{360, 200};
+// Under a card's picture: its name, and its best distance or price.
+inline constexpr float kCardTextHeight = 88;
 
 struct Card {
     engine::SceneObject& object;

@@ -26,7 +26,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float kBarHeight = 104;
+constexpr float kBarHeight = 104; // under the banner's band
 constexpr float kGridTop = -100;
 constexpr float kRowGap = 14;
 
@@ -44,22 +44,23 @@ template <class C> void Call(engine::Button& button, C& target, void (C::*op)())
 }
 
 void TopBar(Home& home) {
-    SceneObject& bar = ui::Place(home.canvas, "Top Bar", ui::kTop, {0, 0}, {1280, kBarHeight});
-    Title(bar, "Velmora Racing", ui::kTopLeft, {40, -26}, 460).alignment = engine::TextAlign::Left;
+    SceneObject& bar =
+        ui::Place(home.canvas, "Top Bar", ui::kTop, {0, -ui::BannerBand()}, {1280, kBarHeight});
+    Title(bar, "Velmora Racing", ui::kTopLeft, {40, -24}, 460).alignment = engine::TextAlign::Left;
 
-    home.manager.coinText = WalletLabel(bar, ui::kTopRight, {-488, -20});
+    home.manager.coinText = WalletLabel(bar, ui::kTopRight, {-488, -17});
     home.tools.CoinsTXT = home.manager.coinText;
-    auto& offer = IconButton(bar, "Get Coins", ui::kTopRight, {-376, -16}, GetCoinsIcon());
+    auto& offer = IconButton(bar, "Get Coins", ui::kTopRight, {-376, -8}, GetCoinsIcon());
     Call(offer, home.manager, &HomeManager::OpenPurchase);
-    auto& sound = IconButton(bar, "Sound", ui::kTopRight, {-256, -16}, SoundOnIcon());
+    auto& sound = IconButton(bar, "Sound", ui::kTopRight, {-256, -8}, SoundOnIcon());
     Call(sound, home.manager, &HomeManager::ToggleSound);
     home.manager.soundImage =
         bar.FindChild("Sound")->FindChild("Icon")->GetComponent<engine::Image>();
-    auto& music = IconButton(bar, "Music", ui::kTopRight, {-136, -16}, MusicOnIcon());
+    auto& music = IconButton(bar, "Music", ui::kTopRight, {-136, -8}, MusicOnIcon());
     Call(music, home.manager, &HomeManager::ToggleMusic);
     home.manager.musicImage =
         bar.FindChild("Music")->FindChild("Icon")->GetComponent<engine::Image>();
-    Call(IconButton(bar, "Settings", ui::kTopRight, {-16, -16}, SettingsIcon()), home.manager,
+    Call(IconButton(bar, "Settings", ui::kTopRight, {-16, -8}, SettingsIcon()), home.manager,
          &HomeManager::SettingPanel);
     home.manager.soundOn = SoundOnIcon();
     home.manager.soundOff = SoundOffIcon();
@@ -70,8 +71,9 @@ void TopBar(Home& home) {
 SceneObject& PageBelowBar(Home& home, std::string name) {
     SceneObject& page = Page(home.canvas, std::move(name));
     auto* rect = page.GetComponent<engine::RectTransform>();
-    rect->sizeDelta = {0, -kBarHeight};
-    rect->anchoredPosition = {0, -kBarHeight * 0.5f};
+    const float top = ui::BannerBand() + kBarHeight;
+    rect->sizeDelta = {0, -top};
+    rect->anchoredPosition = {0, -top * 0.5f};
     return page;
 }
 
@@ -87,16 +89,23 @@ SceneObject& LevelsPage(Home& home, engine::Button*& back) {
     });
     Title(page, "Choose a Level", ui::kTop, {0, -16}, 600);
     auto& browser =
-        CaptionButton(page, "Item Browser", ui::kTopRight, {-44, -6}, {260, 84}, art::hud::kJump);
+        CaptionButton(page, "Item Browser", ui::kTopRight, {-44, -6}, {300, 84}, art::hud::kJump);
     browser.onClick.AddListener([tools] {
         if (tools) {
             tools->LoadLevelAsync(scene_names::ItemBrowser);
         }
     });
+    auto& cards =
+        CaptionButton(page, "Card List", ui::kTopLeft, {164, -6}, {240, 84}, art::hud::kJump);
+    cards.onClick.AddListener([tools] {
+        if (tools) {
+            tools->LoadLevelAsync(scene_names::CardList);
+        }
+    });
     auto& map = page.AddComponent<MapSelector>();
     map._type = ITEM_TYPE::LEVEL;
     const TrackInfo& track = CurrentTrack(home.engine);
-    const Vec2 picture{kLevelCardSize.x - 16, 128};
+    const Vec2 picture{kLevelCardSize.x - 16, kLevelCardSize.y - kCardTextHeight};
     for (int i = 0; i < kLevelsPerTrack; ++i) {
         const Vec2 at{44 + (kLevelCardSize.x + kGap) * static_cast<float>(i % 4),
                       kGridTop - (kLevelCardSize.y + kRowGap) * static_cast<float>(i / 4)};
@@ -126,11 +135,12 @@ SceneObject& VehiclesPage(Home& home, engine::Button*& back) {
     auto& map = page.AddComponent<MapSelector>();
     map._type = ITEM_TYPE::VEHICLE;
     const auto cars = CarTable();
+    const float carPicture = kCarCardSize.y - kCardTextHeight;
     for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
         const Vec2 at{44 + (kCarCardSize.x + 40) * static_cast<float>(i % 3),
                       kGridTop - (kCarCardSize.y + kRowGap) * static_cast<float>(i / 3)};
         Card card = MakeCard(page, cars[static_cast<size_t>(i)].name, at, kCarCardSize,
-                             CarPicture(cars[static_cast<size_t>(i)]), {132, 132});
+                             CarPicture(cars[static_cast<size_t>(i)]), {carPicture, carPicture});
         card.item.price = kCarPrices[static_cast<size_t>(i)];
         map._item.push_back(card.item);
         const engine::Ref<MapSelector> selector(map);

@@ -2,11 +2,11 @@
 
 #include "scenes/art/shapes.h"
 #include "scenes/art/world_sprites.h"
+#include "scenes/menus/menu_kit.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace scenes::home {
@@ -49,9 +49,8 @@ void MenuBackdrop(engine::Scene& scene) {
 }
 
 SceneObject& MenuCanvas(engine::Scene& scene, engine::FocusNavigator*& navigator) {
-    SceneObject& canvas = scene.CreateObject("Menu");
-    canvas.AddComponent<engine::Canvas>();
-    navigator = &canvas.AddComponent<engine::FocusNavigator>();
+    SceneObject& canvas = menu::MenuCanvas(scene, "Menu");
+    navigator = &menu::Navigator(canvas);
     return canvas;
 }
 
@@ -95,10 +94,28 @@ engine::Text& WalletLabel(SceneObject& parent, engine::Vec2 anchor, engine::Vec2
 SceneObject& Dialog(SceneObject& canvas, std::string name, engine::Vec2 size, SceneObject*& root) {
     root = &ui::Fill(canvas, std::move(name));
     ui::Panel(*root, kDim, 0);
-    SceneObject& panel = ui::Place(*root, "Panel", ui::kCentre, {}, size);
+    // Centred in what the banner's band leaves of the screen.
+    SceneObject& panel =
+        ui::Place(*root, "Panel", ui::kCentre, {0, -ui::BannerBand() * 0.5f}, size);
     ui::Panel(panel, {28, 34, 46, 245}, 28).outlineColor = art::hud::kPanelEdge;
     root->SetActive(false);
     return panel;
+}
+
+CoinsDialog NotEnoughCoins(SceneObject& canvas, std::string name) {
+    SceneObject* root = nullptr;
+    SceneObject& panel = Dialog(canvas, std::move(name), {760, 360}, root);
+    Title(panel, "Not Enough Coins", ui::kTop, {0, -28}, 700);
+    ui::Label(ui::Place(panel, "Where", ui::kTop, {0, -120}, {700, 44}),
+              "Coins come from the races.", 30, false);
+    auto& ok =
+        CaptionButton(panel, "OK", ui::kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas);
+    ok.onClick.AddListener([ref = engine::Ref<SceneObject>(*root)] {
+        if (ref) {
+            ref->SetActive(false);
+        }
+    });
+    return {*root, ok};
 }
 
 SceneObject& Page(SceneObject& canvas, std::string name) {

@@ -41,6 +41,12 @@ engine::Text& WalletLabel(engine::SceneObject& parent, engine::Vec2 anchor, engi
 // middle; hidden until something opens it. Returns the panel.
 engine::SceneObject& Dialog(engine::SceneObject& canvas, std::string name, engine::Vec2 size,
                             engine::SceneObject*& root);
+// The shops' not-enough-coins dialog, named `name`: where coins come from, and OK to close it.
+struct CoinsDialog {
+    engine::SceneObject& root;
+    engine::Button& ok;
+};
+CoinsDialog NotEnoughCoins(engine::SceneObject& canvas, std::string name);
 // A full-screen panel, for the menus that take turns on one canvas.
 engine::SceneObject& Page(engine::SceneObject& canvas, std::string name);
 

@@ -46,9 +46,10 @@ Browser BrowserPage(SceneObject& page, SceneObject& shopOffer, const engine::Res
                     const char* title, ItemType type) {
     auto& select = page.AddComponent<ItemSelect>();
     select.itemType = type;
-    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -16}, BackIcon());
-    Title(page, title, ui::kTop, {0, -32}, 600);
-    select.coinsTXT = WalletLabel(page, ui::kTopRight, {-40, -24});
+    const float top = ui::BannerBand();
+    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -top - 16}, BackIcon());
+    Title(page, title, ui::kTop, {0, -top - 32}, 600);
+    select.coinsTXT = WalletLabel(page, ui::kTopRight, {-40, -top - 24});
     const bool cars = type == ItemType::Car;
     const engine::Vec2 pictureSize = cars ? engine::Vec2{264, 264} : kCurrentSize;
     select.prevItemImage = Picture(page, "Previous Item", {-430, 10}, kNeighbourSize, false);
@@ -104,22 +105,11 @@ void BuildItemBrowser(engine::Engine& engine, engine::Scene& scene) {
     SceneObject& levelsPage = Page(canvas, "Levels");
     SceneObject& carsPage = Page(canvas, "Vehicles");
     SceneObject& shopPage = Page(canvas, "Upgrade Shop");
-    SceneObject* offerRoot = nullptr;
-    SceneObject& offer = Dialog(canvas, "Not Enough Coins", {760, 360}, offerRoot);
-    Title(offer, "Not Enough Coins", ui::kTop, {0, -28}, 700);
-    ui::Label(ui::Place(offer, "Where", ui::kTop, {0, -120}, {700, 44}),
-              "Coins come from the races.", 30, false);
-    auto& offerClose =
-        CaptionButton(offer, "OK", ui::kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas);
-    offerClose.onClick.AddListener([root = engine::Ref<SceneObject>(*offerRoot)] {
-        if (root) {
-            root->SetActive(false);
-        }
-    });
+    const CoinsDialog offer = NotEnoughCoins(canvas, "Not Enough Coins");
 
     const TrackInfo& track = CurrentTrack(engine);
     Browser levels =
-        BrowserPage(levelsPage, *offerRoot, engine.resources(), "Choose a Level", ItemType::Level);
+        BrowserPage(levelsPage, offer.root, engine.resources(), "Choose a Level", ItemType::Level);
     for (int i = 0; i < kLevelsPerTrack; ++i) {
         levels.select.itemIcons.push_back(
             LevelPicture(track.theme, track.Nigh_Mode, i, kCurrentSize.x / kCurrentSize.y));
@@ -133,7 +123,7 @@ void BuildItemBrowser(engine::Engine& engine, engine::Scene& scene) {
     });
 
     Browser cars =
-        BrowserPage(carsPage, *offerRoot, engine.resources(), "Choose a Vehicle", ItemType::Car);
+        BrowserPage(carsPage, offer.root, engine.resources(), "Choose a Vehicle", ItemType::Car);
     for (size_t i = 0; i < CarTable().size(); ++i) {
         cars.select.itemIcons.push_back(CarPicture(CarTable()[i]));
         cars.select.itemsPrice.push_back(kCarPrices[i]);
@@ -146,7 +136,7 @@ void BuildItemBrowser(engine::Engine& engine, engine::Scene& scene) {
     Show(shopBack, shopPage, carsPage);
     shopPage.SetActive(false);
     auto& back = canvas.AddComponent<BackKey>();
-    back.buttons = {offerClose, shopBack, cars.back, levels.back};
+    back.buttons = {offer.ok, shopBack, cars.back, levels.back};
     navigator->onBack.AddListener([ref = engine::Ref<BackKey>(back)] {
         if (ref) {
             ref->Back();

@@ -2,6 +2,7 @@
 
 #include "menus/menu_tools.h"
 #include "menus/settings_menu.h"
+#include "menus/touch_layout_editor.h"
 #include "scenes/home/home_ui.h"
 #include "state/scene_names.h"
 
@@ -133,6 +134,15 @@ SettingsMenu& BuildSettingsPanel(SceneObject& panel, std::function<void()> close
     menu.currentQuality = Choices(panel, menu, kQualities, 4, &SettingsMenu::SetQualityLevel);
     CaptionButton(panel, "Close", ui::kTopRight, {-24, -24}, {180, 84}, art::hud::kBrake)
         .onClick.AddListener(std::move(close));
+    // The touch layout and one-button play have a screen of their own.
+    auto& touch =
+        CaptionButton(panel, "Touch Controls", ui::kTopLeft, {24, -24}, {270, 84}, art::hud::kJump);
+    touch.gameObject().FindChild("Text")->GetComponent<engine::Text>()->fontSize = 30;
+    touch.onClick.AddListener([self] {
+        if (self) {
+            TouchLayoutEditor::Open(self->engine());
+        }
+    });
     return menu;
 }
 
@@ -141,7 +151,8 @@ void BuildSettingsScene(engine::Scene& scene) {
     engine::FocusNavigator* navigator = nullptr;
     SceneObject& canvas = MenuCanvas(scene, navigator);
     SceneObject& panel =
-        ui::Place(canvas, "Settings Panel", ui::kCentre, {}, {kSettingsWidth, kSettingsHeight});
+        ui::Place(canvas, "Settings Panel", ui::kCentre, {0, -ui::BannerBand() * 0.5f},
+                  {kSettingsWidth, kSettingsHeight});
     ui::Panel(panel, {28, 34, 46, 235}, 28).outlineColor = art::hud::kPanelEdge;
     auto& tools = canvas.AddComponent<MenuTools>();
     const engine::Ref<MenuTools> self(tools);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The settings panel: the sound and music sliders, the show-distance and coin-sound toggles,
-// the resolution presets and the quality levels, each with what is chosen now. The home
+// the resolution presets and the quality levels, each with what is chosen now, and the way to
+// the touch controls. The home
 // screen holds one as a dialog; the main page opens the scene "Settings", one on its own.
 
 #include "platform/core/scene.h"

@@ -12,9 +12,10 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Vec2 kItemSize{440, 100};
-constexpr float kItemsTop = -112;
-constexpr float kItemGap = 12;
+constexpr engine::Vec2 kItemSize{440, kThumb};
+constexpr float kItemsTop = -108;
+constexpr float kItemGap = 8;
+constexpr float kDetailsHeight = 290;
 constexpr float kDetailsX = 520;
 
 UpgradeCar::UpgradeItem Item(SceneObject& page, UpgradeCar& panel, int index) {
@@ -59,19 +60,19 @@ UpgradePanel BuildUpgradePanel(SceneObject& page, SceneObject& loading) {
     auto& panel = page.AddComponent<UpgradeCar>();
     panel._select = ItemBorder(true);
     panel._unSelect = ItemBorder(false);
-    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -16}, BackIcon());
-    Title(page, "Upgrades", ui::kTop, {0, -32}, 600);
+    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -8}, BackIcon());
+    Title(page, "Upgrades", ui::kTop, {0, -24}, 600);
     for (int i = 0; i < static_cast<int>(kUpgradeTexts.size()); ++i) {
         panel._item.push_back(Item(page, panel, i));
     }
-    SceneObject& details =
-        ui::Place(page, "Details", ui::kTopLeft, {kDetailsX - 24, kItemsTop + 12}, {744, 360});
+    SceneObject& details = ui::Place(page, "Details", ui::kTopLeft,
+                                     {kDetailsX - 24, kItemsTop + 12}, {744, kDetailsHeight});
     ui::Panel(details, kCardColor, 22).outlineColor = art::hud::kPanelEdge;
     panel.headText = Detail(page, "Head", kItemsTop - 10, 42, true);
-    panel.contentText = Detail(page, "Content", kItemsTop - 90, 26, false);
-    panel.priceText = Detail(page, "Price", kItemsTop - 160, 32, true);
+    panel.contentText = Detail(page, "Content", kItemsTop - 76, 26, false);
+    panel.priceText = Detail(page, "Price", kItemsTop - 122, 32, true);
     panel.priceText->color = art::hud::kGold;
-    ui::OnClick(CaptionButton(page, "Upgrade", ui::kTopLeft, {kDetailsX, kItemsTop - 240},
+    ui::OnClick(CaptionButton(page, "Upgrade", ui::kTopLeft, {kDetailsX, kItemsTop - 176},
                               {300, kButtonHeight}, art::hud::kGas),
                 panel, &UpgradeCar::Upgrade);
     ui::OnClick(

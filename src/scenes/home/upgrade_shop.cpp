@@ -14,9 +14,9 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr float kRowsTop = -130;
-constexpr float kRowHeight = 100;
-constexpr float kRowGap = 12;
+constexpr float kRowsTop = -124; // under the banner's band and the top row
+constexpr float kRowHeight = 88;
+constexpr float kRowGap = 10;
 
 struct Row {
     std::vector<int32_t> Upgrade::*prices;
@@ -42,9 +42,10 @@ engine::Text& Field(SceneObject& row, const char* name, float x, float width, fl
 void AddRow(SceneObject& page, Upgrade& shop, int index) {
     const Row& r = kRows[index];
     const std::string name(kUpgradeTexts[static_cast<size_t>(index)].name);
-    SceneObject& row = ui::Place(page, name + " Row", ui::kTop,
-                                 {0, kRowsTop - (kRowHeight + kRowGap) * static_cast<float>(index)},
-                                 {1000, kRowHeight});
+    SceneObject& row = ui::Place(
+        page, name + " Row", ui::kTop,
+        {0, kRowsTop - ui::BannerBand() - (kRowHeight + kRowGap) * static_cast<float>(index)},
+        {1000, kRowHeight});
     ui::Panel(row, kCardColor, 22).outlineColor = art::hud::kPanelEdge;
     auto& icon = ui::Place(row, "Icon", ui::kLeft, {16, 0}, {76, 76}).AddComponent<engine::Image>();
     icon.sprite = UpgradeIcon(index);
@@ -58,30 +59,15 @@ void AddRow(SceneObject& page, Upgrade& shop, int index) {
                 shop, r.buy);
 }
 
-SceneObject& NotEnoughCoins(SceneObject& canvas) {
-    SceneObject* root = nullptr;
-    SceneObject& panel = Dialog(canvas, "Coin Shop", {760, 360}, root);
-    Title(panel, "Not Enough Coins", ui::kTop, {0, -28}, 700);
-    ui::Label(ui::Place(panel, "Where", ui::kTop, {0, -120}, {700, 44}),
-              "Coins come from the races.", 30, false);
-    SceneObject& shop = *root;
-    CaptionButton(panel, "OK", ui::kBottom, {0, 36}, {260, kButtonHeight}, art::hud::kGas)
-        .onClick.AddListener([ref = engine::Ref<SceneObject>(shop)] {
-            if (ref) {
-                ref->SetActive(false);
-            }
-        });
-    return shop;
-}
-
 } // namespace
 
 engine::Button& BuildUpgradeShop(SceneObject& page, SceneObject& canvas,
                                  const engine::Resources& resources) {
     auto& shop = page.AddComponent<Upgrade>();
-    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -16}, BackIcon());
-    Title(page, "Upgrade Shop", ui::kTop, {0, -32}, 600);
-    shop.CoinsTXT = WalletLabel(page, ui::kTopRight, {-40, -24});
+    const float top = ui::BannerBand();
+    engine::Button& back = IconButton(page, "Back", ui::kTopLeft, {40, -top - 16}, BackIcon());
+    Title(page, "Upgrade Shop", ui::kTop, {0, -top - 32}, 600);
+    shop.CoinsTXT = WalletLabel(page, ui::kTopRight, {-40, -top - 24});
     for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) {
         AddRow(page, shop, i);
     }
@@ -104,7 +90,7 @@ engine::Button& BuildUpgradeShop(SceneObject& page, SceneObject& canvas,
     ui::OnClick(CaptionButton(page, "Start Race", ui::kBottomRight, {-140, 30}, {360, 110},
                               art::hud::kJump),
                 shop, &Upgrade::StartGame);
-    shop.Shop = NotEnoughCoins(canvas);
+    shop.Shop = NotEnoughCoins(canvas, "Coin Shop").root;
     SceneObject& loading = ui::Fill(canvas, "Race Loading");
     ui::Panel(loading, {14, 18, 26, 250}, 0);
     Title(loading, "Off to the race", ui::kCentre, {}, 800);

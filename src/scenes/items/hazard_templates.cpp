@@ -22,6 +22,8 @@ using engine::SceneObject;
 constexpr float kPadLift = 0.15f; // the strip's centre above the ground
 constexpr float kCrateMass = 1.5f;
 constexpr int kEffectOrder = 12;
+constexpr float kFlashSize = 1.6f;
+constexpr float kFlashSeconds = 0.15f;
 
 engine::ParticleSystem& Effect(SceneObject& parent, std::string name, ParticleStyle style,
                                engine::Color color, bool playOnAwake) {
@@ -90,10 +92,28 @@ void BuildDrum(SceneObject& root) {
     auto& drum = root.AddComponent<DrumBlast_Controller>();
     drum.drum = DrawingChild(root, "Drum", DrumSprite());
     SceneObject& fire = root.AddChild("Fire");
-    Effect(fire, "Flames", ParticleStyle::Fire, {255, 140, 30, 255}, true);
+    auto& flames = Effect(fire, "Flames", ParticleStyle::Fire, {255, 140, 30, 255}, true);
+    flames.rate = 45;
+    flames.size = 0.6f;
     auto& blast = Effect(fire, "Blast", ParticleStyle::Explosion, {255, 190, 60, 255}, true);
     blast.loop = false;
     blast.burst = 40;
+    blast.speed = 7;
+    blast.size = 0.5f;
+    // One wide white-hot disc that swells and is gone before the fireball.
+    auto& flash = Effect(fire, "Flash", ParticleStyle::Explosion, {255, 255, 230, 255}, true);
+    flash.loop = false;
+    flash.rate = 0;
+    flash.burst = 1;
+    flash.speed = 0;
+    flash.size = kFlashSize;
+    flash.lifetime = kFlashSeconds;
+    flash.sortingOrder = kEffectOrder + 1;
+    auto& smoke = Effect(fire, "Smoke", ParticleStyle::Smoke, {90, 85, 80, 220}, true);
+    smoke.rate = 14;
+    smoke.size = 0.7f;
+    smoke.lifetime = 1.6f;
+    smoke.sortingOrder = kEffectOrder - 1;
     fire.SetActive(false);
     drum.fire = fire;
 }

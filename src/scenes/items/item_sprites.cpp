@@ -55,11 +55,22 @@ engine::SpriteShape Stroke(Vec2 a, Vec2 b, float width, Color fill) {
 
 } // namespace
 
+// A jerrycan: handle and spout on top, the pressed cross of its sides, a fuel drop on it.
 SpritePtr FuelCoinSprite() {
     auto s = Make("Fuel Coin");
-    s->shapes.push_back(Circle({}, 0.5f, kFuelRed, Darker(kFuelRed, 0.5f), 0.08f));
-    s->shapes.push_back(Polygon(
-        {{-0.15f, -0.25f}, {0.15f, -0.25f}, {0.15f, 0.1f}, {0, 0.28f}, {-0.15f, 0.1f}}, kWhite));
+    const Color shade = Darker(kFuelRed, 0.3f);
+    const Color edge = Darker(kFuelRed, 0.6f);
+    s->shapes.push_back(
+        Polygon(art::RoundedRect({-0.1f, 0.38f}, {0.4f, 0.2f}, 0.07f), shade, edge, 0.05f));
+    s->shapes.push_back(Rect({-0.1f, 0.37f}, {0.22f, 0.07f}, edge));
+    s->shapes.push_back(
+        Polygon({{0.14f, 0.3f}, {0.3f, 0.3f}, {0.44f, 0.5f}, {0.32f, 0.56f}}, kAmber, edge, 0.04f));
+    s->shapes.push_back(
+        Polygon(art::RoundedRect({0, -0.08f}, {0.74f, 0.84f}, 0.1f), kFuelRed, edge, 0.06f));
+    s->shapes.push_back(Stroke({-0.26f, -0.4f}, {0.26f, 0.24f}, 0.07f, shade));
+    s->shapes.push_back(Stroke({0.26f, -0.4f}, {-0.26f, 0.24f}, 0.07f, shade));
+    s->shapes.push_back(Circle({0, -0.15f}, 0.15f, kWhite, edge, 0.03f));
+    s->shapes.push_back(Polygon({{-0.13f, -0.08f}, {0.13f, -0.08f}, {0, 0.16f}}, kWhite));
     return s;
 }
 

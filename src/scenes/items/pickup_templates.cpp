@@ -12,6 +12,8 @@
 
 #include "platform/physics/rigidbody2d.h"
 
+#include <cmath>
+
 namespace scenes::items {
 namespace {
 
@@ -19,15 +21,19 @@ constexpr float kCoinRadius = 0.5f;
 constexpr float kFruitRadius = 0.45f;
 constexpr float kPropReach = 0.6f;
 constexpr float kPropMass = 1;
+// Neighbours in a line stand 1.5 m apart: about 145 degrees apart in their turn, so no two
+// side by side show the same face.
+constexpr float kSpinDegreesPerMetre = 97;
 
 } // namespace
 
-// The drawing spins on a child, so the trigger keeps its full width.
+// The drawing spins on a child, so the trigger keeps its full width. Each starts its turn
+// where it lies, so that a line of coins does not turn as one.
 void BuildCoin(engine::SceneObject& root, int32_t score, ScoreType type) {
     CircleTrigger(root, kCoinRadius);
     engine::SceneObject& face =
         DrawingChild(root, "Face", type == ScoreType::Coin ? art::CoinSprite() : FuelCoinSprite());
-    face.AddComponent<Y>();
+    face.AddComponent<Y>().speed = std::fmod(root.localPosition.x * kSpinDegreesPerMetre, 360.0f);
     auto& coin = root.AddComponent<ScoreItem>();
     coin.Score = score;
     coin.type = type;

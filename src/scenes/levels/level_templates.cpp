@@ -24,6 +24,8 @@ constexpr float kBannerHeight = 4;
 constexpr float kSquare = 0.5f;
 constexpr int kFinishOrder = -5;
 constexpr float kItemsStartX = 30; // clear of the start, where the three cars appear
+constexpr float kGrassEdgeShade = 0.35f;
+constexpr float kSoilShade = 0.12f;
 
 struct LevelChoice {
     bool night;
@@ -66,7 +68,7 @@ void Build(engine::SceneObject& root, const LevelChoice& choice, art::Theme them
         static_cast<float>(DistancesFor(choice.night)[static_cast<size_t>(choice.level)]);
     const LevelGround ground = MakeLevelGround(theme, choice.night, choice.level + 1, goal);
     engine::SceneObject& terrain = BuildTerrain(root.engine().activeScene(), ground.profile,
-                                                LevelGroundStyle(choice.night), ground.stretches);
+                                                GroundStyle(theme, choice.night), ground.stretches);
     terrain.SetParent(&root);
     AddFinishLine(root, ground.profile, goal);
     items::PlaceLevelItems(root, {choice.level + 1, choice.night, kItemsStartX, goal, theme},
@@ -75,12 +77,19 @@ void Build(engine::SceneObject& root, const LevelChoice& choice, art::Theme them
 
 } // namespace
 
-TerrainStyle LevelGroundStyle(bool night) {
-    const art::Palette& palette = art::PaletteFor(art::Theme::Countryside, night);
+TerrainStyle GroundStyle(art::Theme theme, bool night) {
+    const art::Palette& palette = art::PaletteFor(theme, night);
     TerrainStyle style;
     style.grass = palette.groundTop;
+    style.grassEdge = art::Darker(palette.groundTop, kGrassEdgeShade);
     style.earth = palette.groundBody;
+    style.soil = art::Darker(palette.groundBody, kSoilShade);
+    style.deep = palette.groundDeep;
     return style;
+}
+
+TerrainStyle LevelGroundStyle(bool night) {
+    return GroundStyle(art::Theme::Countryside, night);
 }
 
 void RegisterLevelTemplates(engine::Resources& resources, const ThemeNow& themeNow) {

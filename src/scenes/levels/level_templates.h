@@ -3,7 +3,8 @@
 // The sixteen level-content templates, registered by name: each holds its terrain, long
 // enough for the goal and the run-out, the finish line at the level's distance and the
 // items. A template is built when the race instantiates it, in the theme `themeNow` names
-// then, so the tracks of one time of day share a name and a distance but not a ground.
+// then (its shape and its colours), so the tracks of one time of day share a name and a
+// distance but not a ground.
 
 #include "scenes/art/palette.h"
 #include "scenes/terrain/terrain_builder.h"
@@ -19,7 +20,9 @@ namespace scenes {
 
 inline constexpr const char* kFinishLineName = "Finish Line";
 
-// The colours the level ground is built in; each race scene repaints them in its theme.
+// The colours of a theme's ground: grass, the edge under it and the soil's layers.
+TerrainStyle GroundStyle(art::Theme theme, bool night);
+// The meadows' ground, where no track names a theme.
 TerrainStyle LevelGroundStyle(bool night);
 using ThemeNow = std::function<art::Theme(engine::Engine&)>;
 void RegisterLevelTemplates(engine::Resources& resources, const ThemeNow& themeNow);

@@ -1,6 +1,7 @@
 #include "menus/car_scroll_snap.h"
 #include "menus/car_selection.h"
 #include "menus/loading_gameplay.h"
+#include "menus/reward_video_ad_caller_qv.h"
 #include "scenes/art/palette.h"
 #include "scenes/cars/car_table.h"
 #include "scenes/menus/menu_art.h"
@@ -9,8 +10,10 @@
 #include "scenes/menus/menu_world.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/track_table.h"
+#include "track/coin_update.h"
 
 #include "platform/core/scene.h"
+#include "platform/ui/rect_transform.h"
 
 #include <string>
 
@@ -21,12 +24,16 @@ using engine::SceneObject;
 using engine::Vec2;
 using menu::Clip;
 
-constexpr Vec2 kPanelSize{640, 470};
+constexpr Vec2 kPanelSize{640, 380};
 constexpr float kPanelSpacing = 760;
-constexpr float kPictureSize = 400;
+// The car fills the picture's middle band, between the name and the play button.
+constexpr float kPictureSize = 260;
 constexpr engine::Color kCard{36, 42, 58, 245};
 constexpr engine::Vec3 kBurstAt{0, 8, 0};
-constexpr float kListY = -50;
+constexpr Vec2 kRewardSize{170, 100};
+constexpr Vec2 kRewardAt{-10, 10};
+constexpr float kMarkSize = 44;
+constexpr float kRewardCaption = 34;
 
 std::string Numbered(const char* word, int index) {
     return std::string(word) + " " + std::to_string(index);
@@ -62,13 +69,14 @@ SceneObject& CarPanel(SceneObject& content, const CarModel& model, int index, Ca
         }
     });
     // Above the lock's shade: a locked car's name still reads clearly.
-    ui::Label(ui::Place(panel, "Name", ui::kTop, {0, -22}, {560, 60}), model.name, 44);
+    ui::Label(ui::Place(panel, "Name", ui::kTop, {0, -18}, {560, 60}), model.name, 44);
     return panel;
 }
 
 // One car at a time in the middle, the next ones peeking in at the sides.
 void CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
-    SceneObject& list = menu::ListStrip(canvas, "Car List", kListY, kPanelSize.y);
+    SceneObject& list =
+        menu::ListStrip(canvas, "Car List", menu::BelowTopBar(kPanelSize.y), kPanelSize.y);
     cars.scroll = list;
     auto& snap = list.AddComponent<CarScrollSnap>();
     snap.panelSpacing = kPanelSpacing;
@@ -81,6 +89,24 @@ void CarList(SceneObject& canvas, Car_Selection& cars, const Clip& click) {
     snap.previousButton = menu::ArrowButton(list, "Previous", true, ui::kLeft, {20, 0}, click);
     snap.nextButton = menu::ArrowButton(list, "Next", false, ui::kRight, {-20, 0}, click);
     menu::FollowsFocus(canvas, snap);
+}
+
+// 500 coins for a video watched to its end; the wallet shows them at once. In the corner,
+// where the pad's steps between the cars and the arrows never land on it by the way.
+void RewardButton(SceneObject& canvas, engine::Text& wallet, const Clip& click) {
+    wallet.gameObject().AddComponent<Coin_Update>().CoinText = wallet;
+    SceneObject& o = ui::Place(canvas, "Video +500", ui::kBottomRight, kRewardAt, kRewardSize);
+    engine::Button& button = ui::TextButton(o, art::hud::kGold, "+500", kRewardCaption);
+    ui::ClickSound(button, click);
+    o.FindChild("Text")->GetComponent<engine::RectTransform>()->anchoredPosition = {
+        kMarkSize * 0.5f + 4, 0};
+    auto& mark = ui::Place(o, "Play Mark", ui::kLeft, {12, 0}, {kMarkSize, kMarkSize})
+                     .AddComponent<engine::Image>();
+    mark.sprite = art::ArrowSprite(false);
+    mark.raycastTarget = false;
+    auto& reward = o.AddComponent<RewardVideoAdCaller_QV>();
+    reward.RewardInteger = RewardVideoAdCaller_QV::kCoinsShown;
+    ui::OnClick(button, reward, &RewardVideoAdCaller_QV::CallRewardedVideo);
 }
 
 void LoadingScreen(SceneObject& canvas, Car_Selection& cars) {
@@ -135,7 +161,8 @@ void BuildCarScene(engine::Scene& scene, const engine::Resources& resources) {
     auto& cars = canvas.AddComponent<Car_Selection>();
     engine::Button& back = menu::BackButton(canvas, click);
     ui::OnClick(back, cars, &Car_Selection::checkback);
-    cars.coinprice = ui::CoinBalance(canvas, "Wallet", ui::kTopRight, {-20, -30}, {260, 92});
+    cars.coinprice = menu::Wallet(canvas);
+    RewardButton(canvas, *cars.coinprice, click);
     cars.happy = burst;
     Sounds(canvas, cars, resources);
     CarList(canvas, cars, click);

@@ -78,8 +78,9 @@ void BuildLevelScene(engine::Scene& scene, const engine::Resources& resources) {
     const auto lockedFace = art::ButtonFaceSprite(kLevelSize, kLockedFace, kFaceEdge);
     auto& bests = canvas.AddComponent<LevelBestTimes>();
     bests.carCount = static_cast<int32_t>(CarTable().size());
-    SceneObject& grid = ui::Place(canvas, "Level Grid", ui::kCentre, {0, -50},
-                                  {kLevelSpacing.x * kColumns, kLevelSpacing.y * 2});
+    const Vec2 gridSize{kLevelSpacing.x * kColumns, kLevelSpacing.y * 2};
+    SceneObject& grid =
+        ui::Place(canvas, "Level Grid", ui::kCentre, {0, menu::BelowTopBar(gridSize.y)}, gridSize);
     for (int level = 1; level <= kLevels; ++level) {
         LevelButton(grid, level, levels, bests, lockedFace);
     }

@@ -19,6 +19,7 @@ namespace {
 constexpr float kRoadLength = StartPoint1::kDemoMaxSpeed * 600;
 constexpr engine::Vec3 kCarStart{0, 1.6f, 0};
 constexpr engine::Vec2 kCarOnScreen{0.3f, 0.3f}; // on the road, in front of the hills
+constexpr float kTitleGap = 16;                  // under the banner's band
 
 } // namespace
 
@@ -32,8 +33,9 @@ void BuildMainMenuScene(engine::Scene& scene, const engine::Resources& resources
         demo.cars.push_back(MakeCarTemplate(car));
     }
     engine::SceneObject& canvas = menu::MenuCanvas(scene, "Main Menu");
-    auto& title = ui::Label(ui::Place(canvas, "Game Title", ui::kTop, {0, -40}, {1000, 120}),
-                            "Velmora Racing", 88);
+    auto& title = ui::Label(
+        ui::Place(canvas, "Game Title", ui::kTop, {0, -ui::BannerBand() - kTitleGap}, {1000, 120}),
+        "Velmora Racing", 88);
     title.color = art::hud::kGold;
     auto& play = canvas.AddComponent<Load_Scene>();
     play.scene_string = std::string(scene_names::MainPage);

@@ -27,6 +27,12 @@ constexpr float kEngineVolume = 0.35f;
 constexpr engine::Vec3 kCarStart{0, 1.6f, 0};
 constexpr engine::Vec2 kCarOnScreen{0.3f, 0.3f};
 constexpr float kMargin = 24;
+// The title and its line under the banner's band; the ways in below them, clear of the road.
+constexpr float kTitleGap = 8;
+constexpr float kTitleHeight = 96;
+constexpr float kSubtitleHeight = 40;
+constexpr float kHomeButtonsY = 253;
+constexpr float kHomeButtonGap = 16;
 constexpr float kRowY = 24; // the row of buttons on the earth below the road
 constexpr float kRowSpacing = 350;
 constexpr engine::Vec2 kPlaySize{400, 150};
@@ -55,14 +61,14 @@ struct PageButtons {
 void HomeButtons(SceneObject& canvas, const Clip& click) {
     const std::pair<const char*, std::string_view> buttons[] = {{"Settings", scene_names::Settings},
                                                                 {"Home", scene_names::Home}};
-    float y = 270;
+    float y = kHomeButtonsY;
     for (const auto& [caption, target] : buttons) {
         auto& button = menu::MenuButton(canvas, caption, ui::kBottomLeft, {kMargin + 20, y},
                                         menu::kButtonSize, art::hud::kJump, click);
         auto& open = button.gameObject().AddComponent<OpenScene>();
         open.scene = std::string(target);
         ui::OnClick(button, open, &OpenScene::Open);
-        y += menu::kButtonSize.y + 20;
+        y += menu::kButtonSize.y + kHomeButtonGap;
     }
 }
 
@@ -78,8 +84,9 @@ PageButtons Buttons(SceneObject& canvas, Main_Page& page, const Clip& click) {
     ui::OnClick(rate, page, &Main_Page::OnClickRate_Us);
     auto& privacy = menu::MenuButton(canvas, "Privacy", ui::kBottom, {kRowSpacing, kRowY},
                                      menu::kButtonSize, kDark, click);
-    auto& exit = menu::MenuButton(canvas, "Exit", ui::kTopRight, {-kMargin, -kMargin}, {200, 112},
-                                  art::hud::kBrake, click);
+    auto& exit =
+        menu::MenuButton(canvas, "Exit", ui::kTopRight, {-kMargin, -ui::BannerBand() - kMargin},
+                         {200, menu::kTouchSize}, art::hud::kBrake, click);
     ui::OnClick(exit, page, &Main_Page::ExitClick);
     HomeButtons(canvas, click);
     return {play, privacy, exit};
@@ -134,13 +141,15 @@ void BuildMainPageScene(engine::Scene& scene, const engine::Resources& resources
     page.moreGamesLink = kMoreGamesLink;
     page.rateUsLink = kStorePageLink;
     page.privacyPolicyLink = kPrivacyPolicyLink;
-    auto& title =
-        ui::Label(ui::Place(canvas, "Game Title", ui::kTopLeft, {40, -kMargin}, {760, 110}),
-                  "Velmora Racing", 80);
+    const float titleTop = ui::BannerBand() + kTitleGap;
+    auto& title = ui::Label(
+        ui::Place(canvas, "Game Title", ui::kTopLeft, {40, -titleTop}, {660, kTitleHeight}),
+        "Velmora Racing", 72);
     title.color = art::hud::kGold;
     title.alignment = engine::TextAlign::Left;
-    auto& subtitle = ui::Label(ui::Place(canvas, "Subtitle", ui::kTopLeft, {44, -130}, {760, 44}),
-                               "Hill racing on six tracks", 32);
+    auto& subtitle = ui::Label(ui::Place(canvas, "Subtitle", ui::kTopLeft,
+                                         {44, -titleTop - kTitleHeight}, {660, kSubtitleHeight}),
+                               "Hill racing on six tracks", 30);
     subtitle.alignment = engine::TextAlign::Left;
     const Clip click = ClipNamed(resources, "Click");
     const PageButtons buttons = Buttons(canvas, page, click);

@@ -189,7 +189,7 @@ SpriteRef CarPictureSprite(const scenes::CarModel& car) {
     constexpr float kSpan = 5; // metres across the square
     const PictureBox box({0, 0.2f}, {kSpan, kSpan});
     auto s = Make("Car Picture");
-    box.Add(*s, *scenes::DriverSprite(car), scenes::kDriverSeat);
+    box.Add(*s, *scenes::DriverSprite(car), scenes::DriverSeat(car));
     box.Add(*s, *scenes::CarBodySprite(car), {});
     const auto wheel = scenes::WheelSprite(car);
     box.Add(*s, *wheel, car.rearWheel);

@@ -18,7 +18,11 @@ namespace {
 constexpr engine::Color kLockShade{10, 12, 20, 170};
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr float kTopBarMargin = 20;
-constexpr float kTitleSize = 54;
+constexpr engine::Vec2 kWalletSize{260, 92};
+constexpr float kBelowBarGap = 12;
+constexpr float kCanvasHeight = engine::Canvas::kReferenceResolution.y;
+// Fits between the back button and the wallet on a 4:3 screen too.
+constexpr float kTitleSize = 44;
 constexpr float kDialogTitleSize = 44;
 constexpr float kLineHeight = 42;
 // A caption is kept this far from the button's sides; bold DejaVu letters are about this wide
@@ -35,6 +39,11 @@ bool Reachable(engine::Button& button) {
     ui->Invalidate();
     const engine::UiElement* e = ui->layout().Find(button.gameObject());
     return e != nullptr && ui->ControlAt(e->rect.Centre()) == &button;
+}
+
+// From the canvas's top edge down to the top bar's row.
+float TopBarTop() {
+    return ui::BannerBand() + kTopBarMargin;
 }
 
 } // namespace
@@ -110,13 +119,24 @@ void FollowsFocus(engine::SceneObject& canvas, engine::ScrollSnap& list) {
 }
 
 engine::Text& Title(engine::SceneObject& canvas, std::string text) {
-    return ui::Label(ui::Place(canvas, "Title", ui::kTop, {0, -kTopBarMargin}, {700, kTouchSize}),
+    return ui::Label(ui::Place(canvas, "Title", ui::kTop, {0, -TopBarTop()}, {700, kTouchSize}),
                      std::move(text), kTitleSize);
 }
 
 engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click) {
-    return MenuButton(canvas, "Back", ui::kTopLeft, {kTopBarMargin, -kTopBarMargin},
+    return MenuButton(canvas, "Back", ui::kTopLeft, {kTopBarMargin, -TopBarTop()},
                       {220, kTouchSize}, art::hud::kPanel, click);
+}
+
+engine::Text& Wallet(engine::SceneObject& canvas) {
+    const float centred = (kTouchSize - kWalletSize.y) * 0.5f;
+    return ui::CoinBalance(canvas, "Wallet", ui::kTopRight,
+                           {-kTopBarMargin, -TopBarTop() - centred}, kWalletSize);
+}
+
+float BelowTopBar(float height) {
+    const float top = TopBarTop() + kTouchSize + kBelowBarGap;
+    return kCanvasHeight * 0.5f - top - height * 0.5f;
 }
 
 engine::Button& BackTo(engine::SceneObject& canvas, std::string_view scene, const Clip& click) {

@@ -52,8 +52,12 @@ engine::SceneObject& ListStrip(engine::SceneObject& canvas, std::string name, fl
                                float height);
 // The list goes to the panel that the keys or the pad move the canvas's focus onto.
 void FollowsFocus(engine::SceneObject& canvas, engine::ScrollSnap& list);
+// The top bar's title, back button and wallet lie in one row under the banner's band.
 engine::Text& Title(engine::SceneObject& canvas, std::string text);
 engine::Button& BackButton(engine::SceneObject& canvas, const Clip& click);
+engine::Text& Wallet(engine::SceneObject& canvas);
+// The y, from the canvas's centre, of a block `height` tall that starts just below the top bar.
+float BelowTopBar(float height);
 // A back button that changes to `scene` (after the button's delay, in the background).
 engine::Button& BackTo(engine::SceneObject& canvas, std::string_view scene, const Clip& click);
 // A dialog over the whole canvas, hidden; returns its box, whose parent is the dialog.

@@ -32,7 +32,6 @@ constexpr engine::Color kSubtitle{200, 210, 225, 255};
 constexpr engine::Color kPriceTag{18, 22, 30, 255};
 constexpr int32_t kRewardCoins = 500;
 constexpr engine::Vec3 kBurstAt{0, 9, 0};
-constexpr float kListY = -50;
 
 std::string TrackName(const TrackInfo& info) {
     return "Track " + std::to_string(info.number);
@@ -82,7 +81,8 @@ SceneObject& Card(SceneObject& content, const TrackInfo& info, int index, Track_
 
 // The chosen track in the middle, its neighbours either side; arrows step through them.
 void TrackList(SceneObject& canvas, Track_Controller& tracks, const Clip& click) {
-    SceneObject& list = menu::ListStrip(canvas, "Track List", kListY, kCardSize.y);
+    SceneObject& list =
+        menu::ListStrip(canvas, "Track List", menu::BelowTopBar(kCardSize.y), kCardSize.y);
     tracks.scrol = list;
     auto& snap = list.AddComponent<engine::ScrollSnap>();
     snap.panelSpacing = kCardSpacing;
@@ -125,7 +125,7 @@ void BuildTrackScene(engine::Scene& scene, const engine::Resources& resources) {
     auto& tracks = canvas.AddComponent<Track_Controller>();
     tracks.watchAddCoinsAllocated = kRewardCoins;
     tracks.pur = burst;
-    tracks.coinprice = ui::CoinBalance(canvas, "Wallet", ui::kTopRight, {-20, -30}, {260, 92});
+    tracks.coinprice = menu::Wallet(canvas);
     TrackList(canvas, tracks, click);
     NotEnoughCoins(canvas, tracks, click);
     menu::GoesBack(canvas, back, {tracks.Purchased_Track.get()});

@@ -11,6 +11,7 @@
 #include "scenes/art/hud_sprites.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
+#include "scenes/race/race_gaps.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/race/track_table.h"
@@ -39,16 +40,16 @@ SceneObject& Box(SceneObject& cover, engine::Vec2 size, engine::Vec2 at = {}) {
     return box;
 }
 
-void RankRows(SceneObject& box, LevelComplete_Controller& controller) {
+void RankRows(SceneObject& box, LevelComplete_Controller& controller, RaceGaps& gaps) {
     for (int row = 0; row < kRankRows; ++row) {
         const float y = -150 - 44 * static_cast<float>(row);
         std::string place = std::to_string(row + 1);
-        Label(Place(box, "Place " + place, ui::kTop, {-120, y}, {60, 40}), place.append("."), 28);
-        std::string name = "Rank ";
-        auto& text =
-            Label(Place(box, name.append(std::to_string(row + 1)), ui::kTop, {40, y}, {240, 40}),
-                  "-", 28);
+        Label(Place(box, "Place " + place, ui::kTop, {-190, y}, {60, 40}), place + ".", 28);
+        auto& text = Label(Place(box, "Rank " + place, ui::kTop, {-40, y}, {240, 40}),
+                           RaceGaps::kUnranked, 28);
         controller.playerName.emplace_back(text);
+        gaps.gaps.emplace_back(
+            Label(Place(box, "Gap " + place, ui::kTop, {170, y}, {220, 40}), "", 24, false));
     }
 }
 
@@ -122,7 +123,10 @@ void BuildWinPanel(SceneObject& canvas, const RaceParts& parts) {
     parts.bubble.coin_textWin =
         Label(Place(box, "Race Coins", ui::kTop, {30, -90}, {100, 44}), "0", 34);
     parts.bubble._cointText = Label(Place(box, "Wallet", ui::kTop, {200, -90}, {160, 44}), "", 28);
-    RankRows(box, controller);
+    auto& gaps = screen.AddComponent<RaceGaps>();
+    gaps.controller = controller;
+    gaps.panel = panel;
+    RankRows(box, controller, gaps);
     WinButtons(box, parts, controller);
     BuildWinTimes(box);
     BuildReplay(canvas, panel, box, parts);

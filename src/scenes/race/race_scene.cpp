@@ -13,7 +13,6 @@
 #include "scenes/levels/level_templates.h"
 #include "scenes/race/countdown.h"
 #include "scenes/race/effect_spares.h"
-#include "scenes/race/ground_paint.h"
 #include "scenes/race/race_hud.h"
 #include "scenes/race/race_parts.h"
 #include "scenes/race/run_parts.h"
@@ -85,18 +84,18 @@ void Sky(engine::Scene& scene, const TrackInfo& track) {
         auto& sprite = hills.AddComponent<engine::SpriteRenderer>();
         const engine::Color color = layer.z > 20 ? palette.far : palette.near;
         sprite.sprite = art::BackdropSprite(track.theme, color, kBackdropStart, kBackdropEnd,
-                                            layer.height, layer.seed);
+                                            layer.height, layer.seed, track.Nigh_Mode);
         sprite.sortingOrder = kBackdropOrder + static_cast<int>(100 / layer.z);
         sprite.minimumQuality = layer.z > 20 ? kFarHillsFromQuality : 0;
     }
 }
 
-StartPoint& AddStartPoint(engine::Scene& scene) {
+StartPoint& AddStartPoint(engine::Scene& scene, bool night) {
     engine::SceneObject& o = scene.CreateObject("StartPoint");
     o.localPosition = {0, kStartHeight, 0};
     auto& start = o.AddComponent<StartPoint>();
     for (const CarModel& car : CarTable()) {
-        start.cars.push_back(MakeCarTemplate(car));
+        start.cars.push_back(MakeCarTemplate(car, night));
     }
     return start;
 }
@@ -133,16 +132,6 @@ Active_Level& AddLevel(engine::Scene& scene, const TrackInfo& track, GameManager
     return level;
 }
 
-void PaintGround(engine::Scene& scene, const TrackInfo& track) {
-    const TerrainStyle from = LevelGroundStyle(track.Nigh_Mode);
-    const art::Palette& to = art::PaletteFor(track.theme, track.Nigh_Mode);
-    auto& paint = scene.CreateObject("Ground Paint").AddComponent<GroundPaint>();
-    paint.grassFrom = from.grass;
-    paint.earthFrom = from.earth;
-    paint.grassTo = to.groundTop;
-    paint.earthTo = to.groundBody;
-}
-
 // The player's preferences reach the race as it starts: coin sound, distance read-out, volumes.
 void AddSettingsLoader(engine::Scene& scene, const GameManager& manager) {
     auto& loader = scene.CreateObject("SettingsLoader").AddComponent<SettingsLoader>();
@@ -156,8 +145,7 @@ void AddSettingsLoader(engine::Scene& scene, const GameManager& manager) {
 
 void BuildRace(engine::Scene& scene, const TrackInfo& track, engine::Resources& resources) {
     Sky(scene, track);
-    PaintGround(scene, track);
-    StartPoint& start = AddStartPoint(scene);
+    StartPoint& start = AddStartPoint(scene, track.Nigh_Mode);
     GameManager& manager = AddManager(scene, start, resources);
     Active_Level& level = AddLevel(scene, track, manager, resources);
     auto& bubble = scene.CreateObject("BubbleLoad").AddComponent<BubbleLoad>();

@@ -78,26 +78,65 @@ void AddDeck(engine::Sprite& sprite, engine::Vec2 a, engine::Vec2 b, float floor
     }
 }
 
-// Each segment is drawn as two convex quads: earth down to the floor, grass (or ice) along the
-// top; over a gap only the bridge's deck.
+// Smoothed edges fade each shape's border over a pixel, which would leave a faint seam
+// between neighbouring segments: each reaches this far into the next one, and the ground is
+// drawn a layer at a time, so that the next segment's piece of a layer covers it.
+constexpr float kSegmentOverlap = 0.03f;
+
+struct Segment {
+    engine::Vec2 a, b;
+    bool icy;
+};
+
+// The layers from the deep ground up, each a convex quad per segment.
+void AddLayers(engine::Sprite& sprite, const std::vector<Segment>& segments, float floor,
+               const TerrainStyle& style) {
+    for (const Segment& s : segments) {
+        const engine::Vec2 deep{0, style.deepFrom};
+        sprite.shapes.push_back(
+            Quad({s.a.x, floor}, {s.b.x, floor}, s.b - deep, s.a - deep, style.deep));
+    }
+    const auto band = [&](float from, float to, auto fill) {
+        const engine::Vec2 top{0, from};
+        const engine::Vec2 bottom{0, to};
+        for (const Segment& s : segments) {
+            sprite.shapes.push_back(
+                Quad(s.a - bottom, s.b - bottom, s.b - top, s.a - top, fill(s)));
+        }
+    };
+    band(style.grassDepth, style.deepFrom, [&](const Segment&) { return style.earth; });
+    band(style.soilFrom, style.soilFrom + style.soilDepth,
+         [&](const Segment&) { return style.soil; });
+    band(style.grassDepth, style.grassDepth + style.edgeDepth,
+         [&](const Segment&) { return style.grassEdge; });
+    band(0, style.grassDepth, [&](const Segment& s) { return s.icy ? style.ice : style.grass; });
+}
+
+// The ground in layers; over a gap only the bridge's deck.
 std::shared_ptr<engine::Sprite> ChunkSprite(const HeightProfile& profile, int first, int last,
                                             float floor, const TerrainStyle& style,
                                             std::span<const GroundStretch> stretches) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = "Ground";
+    const int count = static_cast<int>(profile.heights.size()) - 1;
+    std::vector<Segment> segments;
+    std::vector<Segment> decks;
     for (int i = first; i < last; ++i) {
         const engine::Vec2 a{profile.XAt(i), profile.heights[i]};
-        const engine::Vec2 b{profile.XAt(i + 1), profile.heights[i + 1]};
+        engine::Vec2 b{profile.XAt(i + 1), profile.heights[i + 1]};
         const GroundStretch* stretch = StretchAt(profile, i, stretches);
         if (stretch != nullptr && stretch->kind == Kind::Bridge) {
-            AddDeck(*sprite, a, b, floor, style);
+            decks.push_back({a, b, false});
             continue;
         }
-        const engine::Vec2 under{0, style.grassDepth};
-        const bool icy = stretch != nullptr && stretch->kind == Kind::Ice;
-        sprite->shapes.push_back(
-            Quad({a.x, floor}, {b.x, floor}, b - under, a - under, style.earth));
-        sprite->shapes.push_back(Quad(a - under, b - under, b, a, icy ? style.ice : style.grass));
+        if (i + 1 < count) {
+            b = b + (b - a) * (kSegmentOverlap / (b.x - a.x));
+        }
+        segments.push_back({a, b, stretch != nullptr && stretch->kind == Kind::Ice});
+    }
+    AddLayers(*sprite, segments, floor, style);
+    for (const Segment& deck : decks) {
+        AddDeck(*sprite, deck.a, deck.b, floor, style);
     }
     return sprite;
 }

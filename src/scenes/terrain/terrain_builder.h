@@ -19,10 +19,19 @@ class Scene;
 
 namespace scenes {
 
+// The ground is drawn in layers below its surface: grass, a dark edge under it, earth, a
+// darker band of soil a little way down and the deep ground under that.
 struct TerrainStyle {
     engine::Color earth{121, 85, 58, 255};
     engine::Color grass{94, 170, 60, 255};
+    engine::Color grassEdge{61, 110, 39, 255};
+    engine::Color soil{106, 75, 51, 255};
+    engine::Color deep{92, 64, 44, 255};
     float grassDepth = 0.45f;
+    float edgeDepth = 0.12f;
+    float soilFrom = 2.2f; // metres under the surface
+    float soilDepth = 0.9f;
+    float deepFrom = 4.6f;
     float depth = 30; // metres of earth drawn below the lowest point
     float friction = 1;
     int segmentsPerChunk = 64;

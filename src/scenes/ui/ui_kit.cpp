@@ -1,5 +1,7 @@
 #include "scenes/ui/ui_kit.h"
 
+#include "ads/banner_size.h"
+
 #include "scenes/art/palette.h"
 #include "scenes/art/world_sprites.h"
 
@@ -12,6 +14,10 @@ constexpr engine::Color kCoverColor{0, 0, 0, 150};
 constexpr engine::Color kBoxColor{28, 32, 44, 240};
 
 } // namespace
+
+float BannerBand() {
+    return static_cast<float>(BannerSize().height);
+}
 
 engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size) {

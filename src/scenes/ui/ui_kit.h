@@ -20,6 +20,10 @@ inline constexpr engine::Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kC
 inline constexpr engine::Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kLeft{0, 0.5f};
 inline constexpr engine::Vec2 kBottom{0.5f, 0}, kRight{1, 0.5f};
 
+// The height of the banner's strip across the top of the screen, in canvas units. Every menu
+// keeps this band free: the banner is drawn above everything and would hide what lies there.
+float BannerBand();
+
 engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size);
 engine::SceneObject& Fill(engine::SceneObject& parent, std::string name);

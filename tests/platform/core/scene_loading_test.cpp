@@ -101,6 +101,21 @@ TEST_F(SceneLoadingTest, BackgroundLoadHoldsActivationBack) {
     EXPECT_EQ(h.engine.scenes().ActiveSceneName(), "Second");
 }
 
+// A load asked for outright replaces a background load still held back, so nothing waits on
+// a scene that will never be shown.
+TEST_F(SceneLoadingTest, LoadAbandonsAHeldBackBackgroundLoad) {
+    auto load = h.engine.scenes().LoadSceneAsync("Second");
+    load->allowSceneActivation = false;
+    h.Frames(1);
+    h.engine.scenes().LoadScene("First");
+    h.Frames(1);
+    EXPECT_FALSE(h.engine.scenes().IsLoading());
+    load->allowSceneActivation = true;
+    h.Frames(2);
+    EXPECT_EQ(h.engine.scenes().ActiveSceneName(), "First");
+    EXPECT_FALSE(load->isDone);
+}
+
 class Loader : public Component {
 public:
     bool released = false;

@@ -2,6 +2,7 @@
 
 #include "platform/ads/house/house_ui.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -28,6 +29,8 @@ SceneObject& BuildBannerStrip(Engine& engine, const BannerPlacement& placement,
                               const HouseCreative& creative, const HouseAdStyle& style,
                               std::function<void()> onClick) {
     SceneObject& root = house_ui::Overlay(engine, "HouseBanner", house_ui::kBannerOrder);
+    root.GetComponent<Canvas>()->keyNavigation =
+        false; // tapped only, never pressed by a menu's keys
     const float edge = placement.position == AdPosition::Top ? 1.0f : 0.0f;
     const float height = static_cast<float>(placement.size.height);
     SceneObject& strip = house_ui::Box(root, "Banner", {0.5f, edge}, {},

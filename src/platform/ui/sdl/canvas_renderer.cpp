@@ -17,6 +17,7 @@ namespace {
 constexpr Color kPressedTint{200, 200, 200, 255};
 constexpr Color kDisabledTint{160, 160, 160, 128};
 constexpr float kShadowOffset = 0.06f; // of the font size
+constexpr float kOutlineWidth = 0.07f; // of the font size
 
 Color ButtonTint(const SceneObject& object, Color color) {
     const auto* button = object.GetComponent<Button>();
@@ -194,7 +195,19 @@ void CanvasRenderer::DrawText(const UiElement& e, const Text& text) {
         const float d = std::max(1.0f, std::round(static_cast<float>(pixels) * kShadowOffset));
         fonts_.Draw(text.text, pixels, text.bold, topLeft + Vec2{d, d}, text.shadowColor);
     }
+    if (text.outlineColor.a > 0) {
+        DrawOutline(text, pixels, topLeft);
+    }
     fonts_.Draw(text.text, pixels, text.bold, topLeft, text.color);
+}
+
+// The letters drawn eight times around their place, so that they read on any background.
+void CanvasRenderer::DrawOutline(const Text& text, int pixels, Vec2 topLeft) {
+    const float d = std::max(1.0f, std::round(static_cast<float>(pixels) * kOutlineWidth));
+    for (const Vec2 step : {Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0},
+                            Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}}) {
+        fonts_.Draw(text.text, pixels, text.bold, topLeft + step * d, text.outlineColor);
+    }
 }
 
 } // namespace engine

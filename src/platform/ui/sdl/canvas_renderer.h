@@ -40,6 +40,7 @@ private:
     static Color OutlineColor(const Image& image, Color color);
     void DrawRawImage(const UiElement& element, const RawImage& image);
     void DrawText(const UiElement& element, const Text& text);
+    void DrawOutline(const Text& text, int pixels, Vec2 topLeft);
     void RotateSince(int firstVertex, const UiElement& element);
 
     UiSystem& ui_;
