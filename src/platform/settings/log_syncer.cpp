@@ -31,35 +31,34 @@ void LogSyncError(const fs::path& file, const char* what) {
     Log::Error(line);
 }
 
-// A log made since the directory was last synced is only found after a power cut once its
-// name is on the disk too.
-bool SyncDirectory(const fs::path& directory) {
-    const int folder = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        return false;
-    }
-    const bool synced = fsync(folder) == 0;
-    close(folder);
-    return synced;
-}
-
 } // namespace
 
+// The files are opened here, while the store has just made them: a log that is gone by the
+// time of its first sync, as when the store is deleted under the game, is still synced.
 std::unique_ptr<LogSyncer> LogSyncer::Start(const fs::path& store) {
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(store.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection checkpointer(raw);
-    if (code != SQLITE_OK) {
+    const std::string log = store.string() + "-wal";
+    const int logFile = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (code != SQLITE_OK || logFile < 0) {
+        if (logFile >= 0) {
+            close(logFile);
+        }
         return nullptr;
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    return std::unique_ptr<LogSyncer>(new LogSyncer(store, std::move(checkpointer)));
+    const int folder = open(store.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        LogSyncError(store.parent_path(), "folder");
+    }
+    return std::unique_ptr<LogSyncer>(new LogSyncer(log, std::move(checkpointer), logFile, folder));
 }
 
-LogSyncer::LogSyncer(const fs::path& store, Connection checkpointer)
-    : log_(store.string() + "-wal"), checkpointer_(std::move(checkpointer)),
-      thread_([this] { Run(); }) {}
+LogSyncer::LogSyncer(fs::path log, Connection checkpointer, int logFile, int folder)
+    : log_(std::move(log)), checkpointer_(std::move(checkpointer)), logFile_(logFile),
+      folder_(folder), thread_([this] { Run(); }) {}
 
 LogSyncer::~LogSyncer() {
     {
@@ -68,8 +67,9 @@ LogSyncer::~LogSyncer() {
     }
     wake_.notify_one();
     thread_.join();
-    if (logFile_ >= 0) {
-        close(logFile_);
+    close(logFile_);
+    if (folder_ >= 0) {
+        close(folder_);
     }
 }
 
@@ -126,22 +126,19 @@ void LogSyncer::Run() {
     }
 }
 
-bool LogSyncer::SyncLog() {
-    if (logFile_ < 0) {
-        logFile_ = open(log_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (logFile_ < 0) {
-            LogSyncError(log_, "log");
-            return false;
-        }
-        if (!SyncDirectory(log_.parent_path())) {
+// A log made since the folder was last synced is only found after a power cut once its name
+// is on the disk too.
+void LogSyncer::SyncLog() {
+    if (folder_ >= 0) {
+        if (fsync(folder_) != 0) {
             LogSyncError(log_.parent_path(), "folder");
         }
+        close(folder_);
+        folder_ = -1;
     }
     if (fdatasync(logFile_) != 0) {
         LogSyncError(log_, "log");
-        return false;
     }
-    return true;
 }
 
 // Passive: it never holds the writer up. SQLite syncs the log before it copies pages into the

@@ -24,7 +24,8 @@ public:
     // A write waits no longer than this to be durable; the counts tell when one did.
     static constexpr std::chrono::milliseconds kBound{50};
 
-    // None when the store cannot be opened a second time; its writer then syncs for itself.
+    // None when the store or its log cannot be opened a second time; its writer then syncs
+    // for itself.
     static std::unique_ptr<LogSyncer> Start(const std::filesystem::path& store);
     ~LogSyncer(); // flushes
     LogSyncer(const LogSyncer&) = delete;
@@ -39,14 +40,15 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    LogSyncer(const std::filesystem::path& store, Connection checkpointer);
+    LogSyncer(std::filesystem::path log, Connection checkpointer, int logFile, int folder);
     void Run();
-    bool SyncLog();
+    void SyncLog();
     void Checkpoint();
 
     std::filesystem::path log_;
     Connection checkpointer_;
-    int logFile_ = -1;
+    int logFile_;
+    int folder_; // until its first sync; none when it could not be opened
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable synced_;
