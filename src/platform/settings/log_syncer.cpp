@@ -88,6 +88,10 @@ void LogSyncer::Committed(int logPages) {
 void LogSyncer::Flush() {
     std::unique_lock lock(mutex_);
     const uint64_t target = counts_.committed;
+    if (counts_.durable < target) {
+        hurry_ = true;
+        wake_.notify_one();
+    }
     synced_.wait(lock, [&] { return counts_.durable >= target; });
 }
 
@@ -96,7 +100,8 @@ SyncCounts LogSyncer::counts() const {
     return counts_;
 }
 
-// Commits that arrive while a sync runs wait for the next one, which takes them all at once.
+// Commits that arrive while a sync runs, or within kGather of the first one waiting, are all
+// taken by the one sync.
 void LogSyncer::Run() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -104,6 +109,8 @@ void LogSyncer::Run() {
         if (counts_.committed == counts_.durable) {
             return;
         }
+        wake_.wait_until(lock, oldestWaiting_ + kGather, [&] { return stopping_ || hurry_; });
+        hurry_ = false;
         const uint64_t taking = counts_.committed;
         const Clock::time_point oldest = oldestWaiting_;
         const bool longLog = logPages_ >= kCheckpointPages;

@@ -2,10 +2,10 @@
 
 // Makes a store's write-ahead log durable off the writing thread. A commit that returned is in
 // the operating system's hands at once, so a crash or a kill of the game never loses it; this
-// thread then syncs the log to the disk at once, taking every commit that came in meanwhile
-// along, so a power cut loses at most the last few milliseconds of writes. It also folds the
-// log back into the store once the log has grown, syncing both on its own connection, so the
-// writer never waits for the disk.
+// thread then syncs the log to the disk within a few milliseconds, taking every commit that
+// came in meanwhile along, so a power cut loses at most the last few milliseconds of writes. It
+// also folds the log back into the store once the log has grown, syncing both on its own
+// connection, so the writer never waits for the disk.
 
 #include "platform/settings/sqlite_handles.h"
 #include "platform/settings/sync_counts.h"
@@ -23,6 +23,9 @@ class LogSyncer {
 public:
     // A write waits no longer than this to be durable; the counts tell when one did.
     static constexpr std::chrono::milliseconds kBound{50};
+    // A commit waits this long for others to share its sync: a burst of writes, as a headless
+    // run at hundreds of times real time makes, pays for a few syncs, not one each.
+    static constexpr std::chrono::milliseconds kGather{10};
 
     // None when the store or its log cannot be opened a second time; its writer then syncs
     // for itself.
@@ -56,6 +59,7 @@ private:
     int logPages_ = 0;
     Clock::time_point oldestWaiting_;
     bool stopping_ = false;
+    bool hurry_ = false; // a flush waits: no more gathering
     std::thread thread_;
 };
 
