@@ -4,14 +4,6 @@
 
 namespace engine {
 
-Engine& Component::engine() const {
-    return object_->engine();
-}
-
-Time& Component::time() const {
-    return engine().time();
-}
-
 DelayedCalls& Component::delayedCalls() const {
     return engine().delayedCalls();
 }

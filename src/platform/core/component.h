@@ -31,8 +31,8 @@ public:
     ~Component() override = default;
 
     SceneObject& gameObject() const { return *object_; }
-    Engine& engine() const;
-    Time& time() const;
+    Engine& engine() const { return *engine_; }
+    Time& time() const { return *time_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -76,6 +76,9 @@ private:
     }
 
     SceneObject* object_ = nullptr;
+    // Its object's, kept here too: components ask for them all the time.
+    Engine* engine_ = nullptr;
+    Time* time_ = nullptr;
     int hookSlots_[kFrameHookCount] = {-1, -1, -1}; // places in the engine's hook lists
     unsigned emptyHooks_ = 0;
     bool enabled_ = true;

@@ -1,10 +1,11 @@
 #pragma once
 
 // Tells cheaply whether an object may have moved since it was last looked at: its local
-// transform, its parents' and the parents themselves are compared with what they were, with
-// none of the turning a world pose needs. The physics steps ask it for every body and
-// collider, asleep or not, since game code may move any of them; only those it may have moved
-// are worked out in full. Deep objects are always reported moved.
+// position and rotation, its parents' whole transforms and the parents themselves are
+// compared with what they were, with none of the turning a world pose needs. The physics
+// steps ask it for every body and collider, asleep or not, since game code may move any of
+// them; only those it may have moved are worked out in full. Deep objects are always reported
+// moved.
 
 #include "platform/core/scene_object.h"
 
@@ -18,8 +19,10 @@ public:
         const SceneObject* o = &object;
         for (int i = 0; i < count_; ++i, o = o->parent()) {
             const Link& link = links_[static_cast<size_t>(i)];
+            // The object's own scale sizes its shapes but moves nothing: an object that turns by
+            // narrowing its drawing is not worked out again every step.
             if (o != link.object || !(o->localPosition == link.position) ||
-                o->localRotation != link.rotation || !(o->localScale == link.scale)) {
+                o->localRotation != link.rotation || (i > 0 && !(o->localScale == link.scale))) {
                 return true;
             }
         }

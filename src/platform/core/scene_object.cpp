@@ -45,6 +45,8 @@ SceneObject& SceneObject::AddChild(std::string childName) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->engine_ = engine_;
+    component->time_ = &engine_->time();
     Component& added = *component;
     components_.push_back(std::move(component));
     if (!engine_->IsBuilding() && activeInHierarchy_) {
@@ -77,6 +79,13 @@ void SceneObject::UpdateHierarchyActive(bool parentActive) {
     }
 }
 
+void SceneObject::MoveToScene(class Scene* scene) {
+    scene_ = scene;
+    for (const std::unique_ptr<SceneObject>& child : children_) {
+        child->MoveToScene(scene);
+    }
+}
+
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     if (parent_ == nullptr) {
         return scene_->Release(*this);
@@ -102,7 +111,7 @@ void SceneObject::SetParent(SceneObject* newParent) {
     parent_ = newParent;
     NoteSceneOrderChange();
     if (newParent != nullptr) {
-        scene_ = newParent->scene_;
+        MoveToScene(newParent->scene_);
         index_ = newParent->ChildCount();
         newParent->children_.push_back(std::move(self));
     } else {

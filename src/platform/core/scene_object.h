@@ -85,6 +85,8 @@ private:
     // Gives the objects of `list` from `from` on their places again, after one left.
     static void Renumber(std::vector<std::unique_ptr<SceneObject>>& list, size_t from);
     void UpdateHierarchyActive(bool parentActive);
+    // This object and everything below it.
+    void MoveToScene(class Scene* scene);
 
     Engine* engine_;
     class Scene* scene_ = nullptr; // the scene this object's root belongs to

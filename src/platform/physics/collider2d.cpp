@@ -139,6 +139,11 @@ void Collider2D::ForgetFixture(b2Fixture* fixture) {
     std::erase(fixtures_, fixture);
 }
 
+void Collider2D::BeforeStep(uint32_t version) {
+    RefreshFilter(version);
+    FollowObject();
+}
+
 void Collider2D::RefreshFilter(uint32_t version) {
     const int layer = gameObject().layer;
     if (layer == filterLayer_ && excludeLayers == filterExcluded_ && version == filterVersion_) {

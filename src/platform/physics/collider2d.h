@@ -58,7 +58,9 @@ private:
     Rigidbody2D* FindBody() const;
     void Attach(PhysicsWorld& world);
     void Detach();
-    // `version`: the collision matrix's, read once for the step.
+    // The layer and the pose its object has now, in one visit of the object. `version`: the
+    // collision matrix's, read once for the step.
+    void BeforeStep(uint32_t version);
     void RefreshFilter(uint32_t version);
     void FollowObject();
     void ForgetFixture(b2Fixture* fixture);

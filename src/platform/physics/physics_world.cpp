@@ -19,26 +19,42 @@ namespace {
 constexpr int kDispatchRounds = 4;
 constexpr size_t kReservedBodies = 64;
 
-struct ClosestSolidHit : b2RayCastCallback {
-    uint32_t mask = 0;
+// Box2D's own ray cast works out the hit on every fixture along the ray before it asks whether
+// the fixture counts; this asks first, and finds the same hit.
+struct ClosestSolidHit {
+    ClosestSolidHit(const b2BroadPhase& broadPhase, uint32_t mask)
+        : broadPhase(broadPhase), mask(mask) {}
+    const b2BroadPhase& broadPhase;
+    uint32_t mask;
     RaycastHit2D hit;
     float fraction = 1;
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float hitFraction) override {
-        Collider2D* collider = ColliderOf(*fixture);
-        if (fixture->IsSensor() || collider == nullptr) {
-            return -1;
+    bool Counts(b2Fixture& fixture) const {
+        const Collider2D* collider = ColliderOf(fixture);
+        if (fixture.IsSensor() || collider == nullptr) {
+            return false;
         }
         const int layer = collider->gameObject().layer;
-        if (!Physics2D::IsValidLayer(layer) || (mask & (1u << layer)) == 0) {
+        return Physics2D::IsValidLayer(layer) && (mask & (1u << layer)) != 0;
+    }
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (!Counts(*fixture)) {
             return -1;
         }
-        hit.collider = collider;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) {
+            return input.maxFraction;
+        }
+        const float f = output.fraction;
+        const b2Vec2 point = (1.0f - f) * input.p1 + f * input.p2;
+        hit.collider = ColliderOf(*fixture);
         hit.point = {point.x, point.y};
-        hit.normal = {normal.x, normal.y};
-        fraction = hitFraction;
-        return hitFraction;
+        hit.normal = {output.normal.x, output.normal.y};
+        fraction = f;
+        return f;
     }
 };
 
@@ -124,10 +140,27 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
     if (length == 0 || distance <= 0) {
         return {};
     }
-    const Vec2 end = origin + direction * (distance / length);
-    ClosestSolidHit callback;
-    callback.mask = layerMask;
-    world_->RayCast(&callback, {origin.x, origin.y}, {end.x, end.y});
+    // The nearest hit of a long ray mostly lies near its start, and the tree finds it there
+    // without visiting everything along the whole ray.
+    if (distance > kNearRay) {
+        const Vec2 toNearEnd = direction * (kNearRay / length);
+        if (const RaycastHit2D near = RaycastOnce(origin, toNearEnd, kNearRay, layerMask)) {
+            return near;
+        }
+    }
+    return RaycastOnce(origin, direction * (distance / length), distance, layerMask);
+}
+
+RaycastHit2D PhysicsWorld::RaycastOnce(Vec2 origin, Vec2 toEnd, float distance,
+                                       uint32_t layerMask) const {
+    const Vec2 end = origin + toEnd;
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    ClosestSolidHit callback(broadPhase, layerMask);
+    b2RayCastInput input;
+    input.p1 = {origin.x, origin.y};
+    input.p2 = {end.x, end.y};
+    input.maxFraction = 1;
+    broadPhase.RayCast(&callback, input);
     callback.hit.distance = callback.fraction * distance;
     if (!callback.hit) {
         return {};
@@ -204,8 +237,7 @@ void PhysicsWorld::BeforeStep() {
     }
     const uint32_t matrix = Physics2D::MatrixVersion();
     for (Collider2D* collider : colliders_) {
-        collider->RefreshFilter(matrix);
-        collider->FollowObject();
+        collider->BeforeStep(matrix);
     }
     if (!pendingJoints_.empty()) {
         CreatePendingJoints();

@@ -66,6 +66,9 @@ private:
     friend class Collider2D;
     friend class WheelJoint2D;
 
+    static constexpr float kNearRay = 4; // metres
+
+    RaycastHit2D RaycastOnce(Vec2 origin, Vec2 toEnd, float distance, uint32_t layerMask) const;
     b2Body* CreateBody(const b2BodyDef& def);
     void DestroyBody(b2Body* body);
     void AddBody(Rigidbody2D& body);

@@ -1,6 +1,7 @@
 #include "platform/settings/settings.h"
 
 #include "platform/log/log.h"
+#include "platform/settings/log_syncer.h"
 #include "platform/settings/sqlite_handles.h"
 #include "platform/settings/store_checks.h"
 #include "platform/settings/store_copy.h"
@@ -27,12 +28,14 @@ enum class Kind : int { Int = 1, Float = 2, String = 3 };
 // a commit, where a write-ahead log would grow between checkpoints and be copied every time.
 constexpr const char* kConfigure = "PRAGMA journal_mode = DELETE;";
 #else
-// FULL syncs the log at every commit, so a write that returned survives a power cut too. The
-// log is folded back into the store every few writes and kept short after that, so a nearly
-// full disk still holds it.
-constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                                   "PRAGMA wal_autocheckpoint = 16;"
+// A commit is in the log, safe from a crash, once it returns; the store's syncer makes it
+// durable against a power cut moments later, and folds the log back into the store every few
+// writes. The log is kept short after that, so a nearly full disk still holds it.
+constexpr const char* kConfigure = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                                    "PRAGMA journal_size_limit = 65536;";
+// Without a syncer the writer does it all: each commit synced, the log folded back every few.
+constexpr const char* kSyncEachCommit = "PRAGMA synchronous = FULL;";
+constexpr int kCheckpointPages = 16;
 #endif
 constexpr const char* kCreateTables =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
@@ -111,6 +114,8 @@ struct Settings::Store {
     bool onDisk = false;
     // Keys already reported as holding a value of no use: once a key is enough.
     std::set<std::string, std::less<>> reported;
+    // Last member: it stops, and flushes, before the connection closes.
+    std::unique_ptr<LogSyncer> syncer;
 
     // Opens the file (or the in-memory fallback) and makes it ready; `problem` is empty on
     // success.
@@ -128,6 +133,8 @@ struct Settings::Store {
     void Report(std::string_view key, std::string_view line);
     template <typename Bind> void Write(const Statement& statement, Bind bind, std::string& error);
     template <typename Bind> int Step(const Statement& statement, Bind bind, std::string& error);
+    void StartSyncer();
+    void StopSyncer();
     // A store deleted under a running game would take the run's settings with it.
     void KeepFile();
     void WriteAgain();
@@ -249,6 +256,29 @@ void Settings::Store::Write(const Statement& statement, Bind bind, std::string& 
     Persist();
 }
 
+void Settings::Store::StartSyncer() {
+#if !defined(__EMSCRIPTEN__)
+    syncer = LogSyncer::Start(file);
+    if (syncer) {
+        sqlite3_wal_hook(
+            db.get(),
+            [](void* syncer, sqlite3*, const char*, int pages) {
+                static_cast<LogSyncer*>(syncer)->Committed(pages);
+                return SQLITE_OK;
+            },
+            syncer.get());
+        return;
+    }
+    sqlite3_exec(db.get(), kSyncEachCommit, nullptr, nullptr, nullptr);
+    sqlite3_wal_autocheckpoint(db.get(), kCheckpointPages);
+#endif
+}
+
+void Settings::Store::StopSyncer() {
+    sqlite3_wal_hook(db.get(), nullptr, nullptr);
+    syncer.reset();
+}
+
 void Settings::Store::KeepFile() {
     int moved = 0;
     if (onDisk &&
@@ -267,6 +297,7 @@ void Settings::Store::WriteAgain() {
         onDisk = false;
         return;
     }
+    StopSyncer();
     for (Statement* statement :
          {&read, &write, &exists, &clear, &readBlob, &writeBlob, &deleteBlob, &clearBlobs}) {
         statement->reset();
@@ -281,6 +312,7 @@ void Settings::Store::WriteAgain() {
     fs::create_directories(file.parent_path(), error);
     if (Connect(file.c_str()) == Opened::Ok && CopyDatabase(run.get(), db.get()) &&
         Setup() == Opened::Ok) {
+        StartSyncer();
         Log::Error(Line({"The settings store ", file.string(),
                          " was removed while in use; a fresh one was written with the "
                          "settings of this run."}));
@@ -313,6 +345,9 @@ std::unique_ptr<Settings::Store> Settings::Store::Create(const fs::path& file, c
                         " also holds tables of another program; they are left as they are."}));
     }
     store->onDisk = result == Opened::Ok && name != std::string_view(kInMemory);
+    if (store->onDisk) {
+        store->StartSyncer();
+    }
     return store;
 }
 
@@ -370,7 +405,17 @@ Settings::Settings(const fs::path& file) {
 }
 
 Settings::~Settings() {
-    store_->KeepFile();
+    store_->KeepFile(); // the syncer, closed first, then flushes what is left
+}
+
+void Settings::Flush() {
+    if (store_->syncer) {
+        store_->syncer->Flush();
+    }
+}
+
+SyncCounts Settings::syncCounts() const {
+    return store_->syncer ? store_->syncer->counts() : SyncCounts{};
 }
 
 int32_t Settings::GetInt(std::string_view key, int32_t defaultValue) const {

@@ -2,12 +2,15 @@
 
 // The settings store: a persistent map from case-sensitive keys to 32-bit ints, 32-bit floats
 // and strings. Every write is its own transaction, committed before the call returns, so a
-// crash loses nothing that was written. A read of a key stored with another kind, or with a
-// value its kind cannot hold, returns the default, as a read of an absent key does, and the
+// crash loses nothing that was written; a thread of the store makes it durable against a power
+// cut moments later, without holding the writer up. A read of a key stored with another kind, or
+// with a value its kind cannot hold, returns the default, as a read of an absent key does, and the
 // log says so once per key.
 //
 // Beside the settings, in a table of its own, the store keeps byte strings by key: values a
 // game keeps whole, such as a recording, each written in one transaction.
+
+#include "platform/settings/sync_counts.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -54,6 +57,12 @@ public:
     void DeleteBlob(std::string_view key);
 
     const std::filesystem::path& File() const;
+
+    // Returns once every write so far is durable against a power cut too: for the moments the
+    // game may lose power or be stopped for good (closing, a signal, going to the background).
+    void Flush();
+    // None for a store that lives in memory.
+    SyncCounts syncCounts() const;
 
 private:
     struct Store;

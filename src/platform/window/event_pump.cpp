@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/control_bindings.h"
 #include "platform/input/input.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/window.h"
 
@@ -135,6 +136,10 @@ void EventPump::Finger(const SDL_TouchFingerEvent& finger) {
 }
 
 void EventPump::FocusLost() {
+    // The player may never come back: the store's last writes are made durable now.
+    if (Settings* settings = t_.engine.services().Find<Settings>()) {
+        settings->Flush();
+    }
     if (t_.engine.time().timeScale == 0) {
         return; // already paused
     }

@@ -43,6 +43,24 @@ TEST_F(SceneLoadingTest, LoadReplacesTheSceneAtTheEndOfTheFrame) {
     EXPECT_NE(h.engine.Find("in Second"), nullptr);
 }
 
+// A tree moved under an object of another scene belongs to that scene, all of it: a child
+// taken out of it later is a root there, and lives as long as that scene does.
+TEST_F(SceneLoadingTest, ATreeMovedIntoAnotherSceneTakesItsChildrenAlong) {
+    SceneObject& keeper = h.engine.activeScene().CreateObject("keeper");
+    h.engine.DontDestroyOnLoad(keeper);
+    SceneObject& mover = h.engine.activeScene().CreateObject("mover");
+    SceneObject& part = mover.AddChild("part");
+    mover.SetParent(&keeper);
+    h.engine.scenes().LoadScene("Second");
+    h.Frames(1);
+    part.SetParent(nullptr);
+    const Ref<SceneObject> kept = part;
+    h.engine.scenes().LoadScene("First");
+    h.Frames(1);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(h.engine.Find("part"), kept.get());
+}
+
 TEST_F(SceneLoadingTest, UnknownSceneIsRefused) {
     EXPECT_FALSE(h.engine.scenes().LoadScene("Nowhere"));
     EXPECT_EQ(h.engine.scenes().LoadSceneAsync("Nowhere"), nullptr);

@@ -75,4 +75,22 @@ TEST_F(SettingsCrash, KilledWriterLosesNothingAcknowledged) {
     }
 }
 
+// A write is kept from the moment it returns, before the store's thread has synced it.
+TEST_F(SettingsCrash, AWriteKilledAtOnceIsThereAfterRestart) {
+    constexpr int32_t kWritten = 1234;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::Settings settings(StoreFile());
+        settings.SetInt(kCounter, kWritten);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Store().GetInt(kCounter), kWritten);
+    Close();
+    EXPECT_EQ(RawDatabase(StoreFile()).Text("PRAGMA integrity_check"), "ok");
+}
+
 } // namespace

@@ -51,6 +51,10 @@ TEST_P(LostStore, IsWrittenAgainWithEveryValueOfTheRun) {
     const ErrorLog log;
     if (GetParam().writeAfter) {
         Store().SetInt("after", 2);
+        // The fresh store's writes are still synced on the store's own thread.
+        Store().SetInt("again", 3);
+        Store().Flush();
+        EXPECT_GE(Store().syncCounts().durable, 1u);
     }
     Close();
     ASSERT_EQ(log.Lines().size(), 1u);
