@@ -35,7 +35,7 @@ void LogSyncError(const fs::path& file, const char* what) {
 
 // The files are opened here, while the store has just made them: a log that is gone by the
 // time of its first sync, as when the store is deleted under the game, is still synced.
-std::unique_ptr<LogSyncer> LogSyncer::Start(const fs::path& store) {
+std::unique_ptr<LogSyncer> LogSyncer::Start(const fs::path& store, SyncFile syncFile) {
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(store.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -53,12 +53,14 @@ std::unique_ptr<LogSyncer> LogSyncer::Start(const fs::path& store) {
     if (folder < 0) {
         LogSyncError(store.parent_path(), "folder");
     }
-    return std::unique_ptr<LogSyncer>(new LogSyncer(log, std::move(checkpointer), logFile, folder));
+    return std::unique_ptr<LogSyncer>(
+        new LogSyncer(log, std::move(checkpointer), logFile, folder, std::move(syncFile)));
 }
 
-LogSyncer::LogSyncer(fs::path log, Connection checkpointer, int logFile, int folder)
+LogSyncer::LogSyncer(fs::path log, Connection checkpointer, int logFile, int folder,
+                     SyncFile syncFile)
     : log_(std::move(log)), checkpointer_(std::move(checkpointer)), logFile_(logFile),
-      folder_(folder), thread_([this] { Run(); }) {}
+      folder_(folder), syncFile_(std::move(syncFile)), thread_([this] { Run(); }) {}
 
 LogSyncer::~LogSyncer() {
     {
@@ -85,19 +87,25 @@ void LogSyncer::Committed(int logPages) {
     wake_.notify_one();
 }
 
-void LogSyncer::Flush() {
+bool LogSyncer::Flush() {
     std::unique_lock lock(mutex_);
     const uint64_t target = counts_.committed;
-    if (counts_.durable < target) {
+    if (counts_.durable < target && !failed_) {
         hurry_ = true;
         wake_.notify_one();
     }
-    synced_.wait(lock, [&] { return counts_.durable >= target; });
+    synced_.wait(lock, [&] { return counts_.durable >= target || failed_; });
+    return counts_.durable >= target;
 }
 
 SyncCounts LogSyncer::counts() const {
     const std::lock_guard lock(mutex_);
     return counts_;
+}
+
+bool LogSyncer::failed() const {
+    const std::lock_guard lock(mutex_);
+    return failed_;
 }
 
 // Commits that arrive while a sync runs, or within kGather of the first one waiting, are all
@@ -116,12 +124,18 @@ void LogSyncer::Run() {
         const bool longLog = logPages_ >= kCheckpointPages;
         oldestWaiting_ = {};
         lock.unlock();
-        SyncLog();
+        const bool synced = SyncLog();
         const auto waited =
             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - oldest);
         lock.lock();
-        counts_.durable = taking;
         ++counts_.syncs;
+        if (!synced) {
+            ++counts_.failed;
+            failed_ = true;
+            synced_.notify_all();
+            return;
+        }
+        counts_.durable = taking;
         counts_.late += waited > kBound ? 1 : 0;
         counts_.longestWait = std::max(counts_.longestWait, waited);
         synced_.notify_all();
@@ -135,17 +149,20 @@ void LogSyncer::Run() {
 
 // A log made since the folder was last synced is only found after a power cut once its name
 // is on the disk too.
-void LogSyncer::SyncLog() {
+bool LogSyncer::SyncLog() {
     if (folder_ >= 0) {
         if (fsync(folder_) != 0) {
             LogSyncError(log_.parent_path(), "folder");
+            return false;
         }
         close(folder_);
         folder_ = -1;
     }
-    if (fdatasync(logFile_) != 0) {
+    if (syncFile_(logFile_) != 0) {
         LogSyncError(log_, "log");
+        return false;
     }
+    return true;
 }
 
 // Passive: it never holds the writer up. SQLite syncs the log before it copies pages into the

@@ -13,9 +13,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <unistd.h>
 
 namespace engine {
 
@@ -27,31 +30,40 @@ public:
     // run at hundreds of times real time makes, pays for a few syncs, not one each.
     static constexpr std::chrono::milliseconds kGather{10};
 
+    // Syncs a file's data to the disk: 0, or -1 with errno set (fdatasync, or a test's stand-in).
+    using SyncFile = std::function<int(int file)>;
+
     // None when the store or its log cannot be opened a second time; its writer then syncs
     // for itself.
-    static std::unique_ptr<LogSyncer> Start(const std::filesystem::path& store);
+    static std::unique_ptr<LogSyncer> Start(const std::filesystem::path& store,
+                                            SyncFile syncFile = fdatasync);
     ~LogSyncer(); // flushes
     LogSyncer(const LogSyncer&) = delete;
     LogSyncer& operator=(const LogSyncer&) = delete;
 
     // From the writer, after each commit; `logPages` is the log's length in pages.
     void Committed(int logPages);
-    // Returns once every commit so far is durable.
-    void Flush();
+    // Returns once every commit so far is durable (true), or once a sync has failed (false).
+    bool Flush();
     SyncCounts counts() const;
+    // A failed sync ends the syncing: a second try after a disk error may claim data the disk
+    // dropped. What is not durable stays counted so, and the writer should sync for itself.
+    bool failed() const;
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    LogSyncer(std::filesystem::path log, Connection checkpointer, int logFile, int folder);
+    LogSyncer(std::filesystem::path log, Connection checkpointer, int logFile, int folder,
+              SyncFile syncFile);
     void Run();
-    void SyncLog();
+    bool SyncLog();
     void Checkpoint();
 
     std::filesystem::path log_;
     Connection checkpointer_;
     int logFile_;
     int folder_; // until its first sync; none when it could not be opened
+    SyncFile syncFile_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable synced_;
@@ -59,6 +71,7 @@ private:
     int logPages_ = 0;
     Clock::time_point oldestWaiting_;
     bool stopping_ = false;
+    bool failed_ = false;
     bool hurry_ = false; // a flush waits: no more gathering
     std::thread thread_;
 };

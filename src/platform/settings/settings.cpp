@@ -135,6 +135,8 @@ struct Settings::Store {
     template <typename Bind> int Step(const Statement& statement, Bind bind, std::string& error);
     void StartSyncer();
     void StopSyncer();
+    void SyncEachCommit();
+    void WatchSyncer();
     // A store deleted under a running game would take the run's settings with it.
     void KeepFile();
     void WriteAgain();
@@ -253,6 +255,7 @@ void Settings::Store::Write(const Statement& statement, Bind bind, std::string& 
     if (code == SQLITE_DONE) {
         error.clear();
     }
+    WatchSyncer();
     Persist();
 }
 
@@ -269,14 +272,31 @@ void Settings::Store::StartSyncer() {
             syncer.get());
         return;
     }
-    sqlite3_exec(db.get(), kSyncEachCommit, nullptr, nullptr, nullptr);
-    sqlite3_wal_autocheckpoint(db.get(), kCheckpointPages);
+    SyncEachCommit();
 #endif
 }
 
 void Settings::Store::StopSyncer() {
     sqlite3_wal_hook(db.get(), nullptr, nullptr);
     syncer.reset();
+}
+
+void Settings::Store::SyncEachCommit() {
+#if !defined(__EMSCRIPTEN__)
+    sqlite3_exec(db.get(), kSyncEachCommit, nullptr, nullptr, nullptr);
+    sqlite3_wal_autocheckpoint(db.get(), kCheckpointPages);
+#endif
+}
+
+// SQLite then syncs, and answers for, every commit itself.
+void Settings::Store::WatchSyncer() {
+    if (syncer && syncer->failed()) {
+        StopSyncer();
+        SyncEachCommit();
+        Log::Error(Line({"The settings store ", file.string(),
+                         " could not be synced in the background; from now on each write waits "
+                         "for the disk."}));
+    }
 }
 
 void Settings::Store::KeepFile() {
@@ -409,8 +429,8 @@ Settings::~Settings() {
 }
 
 void Settings::Flush() {
-    if (store_->syncer) {
-        store_->syncer->Flush();
+    if (store_->syncer && !store_->syncer->Flush()) {
+        store_->WatchSyncer();
     }
 }
 

@@ -1,7 +1,14 @@
 // The store's writes against a power cut: its own thread syncs them soon after they return,
 // taking along those that come in while it syncs, and a flush waits for that.
 
+#include "log_capture.h"
+#include "raw_database.h"
 #include "support/settings_fixture.h"
+
+#include "platform/settings/log_syncer.h"
+
+#include <atomic>
+#include <cerrno>
 
 #include <chrono>
 #include <cstdint>
@@ -49,6 +56,32 @@ TEST_F(SettingsSync, AFlushReturnsWithEveryWriteDurable) {
     EXPECT_EQ(counts.durable, counts.committed);
     EXPECT_EQ(Reopen().GetInt("counter"), kWrites - 1);
     EXPECT_EQ(Store().GetBlob("recording")->size(), static_cast<size_t>(kWrites - 1));
+}
+
+TEST_F(SettingsSync, ASyncTheDiskRefusesIsNeverCountedDurableNorTriedAgain) {
+    RawDatabase raw(StoreFile());
+    ASSERT_EQ(raw.Exec("PRAGMA journal_mode = WAL; CREATE TABLE t (v); INSERT INTO t VALUES (1);"),
+              SQLITE_OK);
+    const ErrorLog errors;
+    std::atomic<int> tries = 0;
+    const auto syncer = engine::LogSyncer::Start(StoreFile(), [&tries](int) {
+        ++tries;
+        errno = EIO;
+        return -1;
+    });
+    ASSERT_NE(syncer, nullptr);
+    syncer->Committed(1);
+    EXPECT_FALSE(syncer->Flush());
+    syncer->Committed(1);
+    EXPECT_FALSE(syncer->Flush()) << "a flush after the failure does not wait for ever";
+    const engine::SyncCounts counts = syncer->counts();
+    EXPECT_EQ(counts.committed, 2u);
+    EXPECT_EQ(counts.durable, 0u);
+    EXPECT_EQ(counts.failed, 1u);
+    EXPECT_EQ(tries.load(), 1) << "a second try after a disk error may claim dropped data";
+    EXPECT_TRUE(syncer->failed());
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_NE(errors.Lines()[0].find("Could not sync the settings store's log"), std::string::npos);
 }
 
 } // namespace
