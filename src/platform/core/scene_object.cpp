@@ -49,10 +49,17 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->time_ = &engine_->time();
     Component& added = *component;
     components_.push_back(std::move(component));
+    found_ = {};
     if (!engine_->IsBuilding() && activeInHierarchy_) {
         engine_->Awaken(added);
     }
     return added;
+}
+
+void SceneObject::Remove(const Component& component) {
+    std::erase_if(components_,
+                  [&component](const auto& owned) { return owned.get() == &component; });
+    found_ = {};
 }
 
 void SceneObject::SetActive(bool active) {
