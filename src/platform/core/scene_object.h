@@ -64,6 +64,9 @@ public:
     void SetPosition(Vec3 position);
     float Rotation() const;
     void SetRotation(float degrees);
+    // SetPosition (keeping the depth) and SetRotation in one walk up the parents; the world
+    // pose the object then has, as Pose() reads it.
+    WorldPose Place(Vec2 position, float degrees);
     Vec2 LossyScale() const;
     Vec2 Up() const { return Rotate({0, 1}, Rotation()); }
     Vec2 TransformPoint(Vec2 local) const;
