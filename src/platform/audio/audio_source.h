@@ -69,9 +69,14 @@ private:
     // Live sources that began to play since the audio system last looked, so that it finds
     // them without visiting every silent one each frame.
     static std::vector<AudioSource*>& Calling() {
-        static std::vector<AudioSource*> calling;
+        static std::vector<AudioSource*> calling = [] {
+            std::vector<AudioSource*> room;
+            room.reserve(kCallsAhead); // so that a busy frame mid-game does not grow it
+            return room;
+        }();
         return calling;
     }
+    static constexpr size_t kCallsAhead = 64;
     void Call() {
         if (live_ && !calling_) {
             Calling().push_back(this);
