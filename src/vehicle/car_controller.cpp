@@ -138,12 +138,18 @@ engine::Sequence CarController::RaycCast() {
     }
 }
 
-// A miss reads as a hit at (0, 0), as the race's ground probe always has.
+// A miss reads as a hit at (0, 0), as the race's ground probe always has. Beyond the near
+// part of the ray a hit grounds nothing, so the rest is cast only where a miss might.
 void CarController::Probe() {
     const engine::Vec2 origin = gameObject().Position().xy();
     engine::RaycastHit2D hit;
     if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(engine())) {
-        hit = world->Raycast(origin, kDown, kProbeLength);
+        using engine::PhysicsWorld;
+        hit = world->Raycast(origin, kDown, PhysicsWorld::kNearRay);
+        const bool missMayGround = std::fabs(origin.y) < groundDistance;
+        if (!hit && (missMayGround || groundDistance > PhysicsWorld::kNearRay)) {
+            hit = world->Raycast(origin, kDown, kProbeLength);
+        }
     }
     isGrounded = std::fabs(hit.point.y - origin.y) < groundDistance;
 }

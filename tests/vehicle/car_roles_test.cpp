@@ -90,6 +90,35 @@ TEST_F(CarRolesTest, JumpOnlyFromTheGroundThenTheButtonRestsForOneAndAHalfSecond
     EXPECT_TRUE(jump->enabled());
 }
 
+// The probe reads the ground within the car's tolerance below its body; a ray that meets
+// nothing at all reads as ground at (0, 0), as the race always has.
+TEST_F(CarRolesTest, TheGroundProbeReadsTheGroundBelowAndAMissAsGroundAtTheOrigin) {
+    struct Case {
+        const char* what;
+        bool ground;
+        float groundTop, carAt;
+        bool grounded;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"resting on it", true, 0, 1.2f, true},
+                           {"high above it", true, 0, 20, false},
+                           {"near the origin, ground far below", true, -10, 1, false},
+                           {"near the origin, no ground", false, 0, 1, true},
+                           {"far from the origin, no ground", false, 0, 20, false}}) {
+        SCOPED_TRACE(c.what);
+        engine::SceneObject* ground = c.ground ? &Ground(c.groundTop) : nullptr;
+        engine::SceneObject& root = SpawnCar({0, c.carAt});
+        CarController& car = ControllerOf(root);
+        h.Frames(2);
+        EXPECT_EQ(car.isGrounded, c.grounded) << "body at " << car.gameObject().Position().y;
+        h.engine.Destroy(root);
+        if (ground != nullptr) {
+            h.engine.Destroy(*ground);
+        }
+        h.Frames(1);
+    }
+}
+
 TEST_F(CarRolesTest, ComputerCarsDoNotJump) {
     CarController& car = CarOnGround();
     car.isAI = true;

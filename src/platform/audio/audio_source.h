@@ -30,6 +30,7 @@ public:
     void Play() {
         playing_ = true;
         ++playCount_;
+        Call();
     }
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
@@ -47,11 +48,44 @@ protected:
             Play();
         }
     }
-    void OnEnable() override { LiveList<AudioSource>::Join(*this); }
-    void OnDisable() override { LiveList<AudioSource>::Leave(*this); }
+    void OnEnable() override {
+        LiveList<AudioSource>::Join(*this);
+        live_ = true;
+        if (playing_) {
+            Call();
+        }
+    }
+    void OnDisable() override {
+        LiveList<AudioSource>::Leave(*this);
+        live_ = false;
+        if (calling_) {
+            std::erase(Calling(), this);
+            calling_ = false;
+        }
+    }
 
 private:
     friend class AudioSystem;
+    // Live sources that began to play since the audio system last looked, so that it finds
+    // them without visiting every silent one each frame.
+    static std::vector<AudioSource*>& Calling() {
+        static std::vector<AudioSource*> calling = [] {
+            std::vector<AudioSource*> room;
+            room.reserve(kCallsAhead); // so that a busy frame mid-game does not grow it
+            return room;
+        }();
+        return calling;
+    }
+    static constexpr size_t kCallsAhead = 64;
+    void Call() {
+        if (live_ && !calling_) {
+            Calling().push_back(this);
+            calling_ = true;
+        }
+    }
+
+    bool live_ = false;
+    bool calling_ = false;
     bool playing_ = false;
     int playCount_ = 0;
     int voice_ = -1; // the audio system's slot for this source, so a frame finds it at once

@@ -25,6 +25,12 @@ bool SameClip(const std::weak_ptr<const AudioClip>& a, const std::shared_ptr<con
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
     : engine_(engine), device_(std::move(device)) {
     voices_.reserve(kVoicesAhead);
+    // Sources may have begun to play before this system, or for one before it.
+    for (AudioSource* source : AudioSource::Live()) {
+        if (&source->engine() == &engine_) {
+            source->Call();
+        }
+    }
 }
 
 AudioSystem::AudioSystem(Engine& engine, std::future<std::unique_ptr<AudioDevice>> opening)
@@ -63,23 +69,27 @@ void AudioSystem::AdoptOpenedDevice() {
 
 void AudioSystem::Sync() {
     AdoptOpenedDevice();
+    // The live sources with a voice, then those that began to play without one: a silent
+    // source needs no voice until it plays.
     for (Voice& v : voices_) {
-        v.seen = false;
+        v.seen = v.source && v.source->live_;
+        if (v.seen) {
+            Update(v, *v.source);
+        }
     }
-    for (AudioSource* source : AudioSource::Live()) {
+    std::vector<AudioSource*>& calling = AudioSource::Calling();
+    for (AudioSource* source : calling) {
         if (&source->engine() != &engine_) {
             continue; // a test may run two engines side by side
         }
-        int slot = SlotOf(*source);
-        if (slot < 0) {
-            if (!source->isPlaying()) {
-                continue; // a silent source needs no voice until it plays
-            }
-            slot = AddVoice(*source);
+        source->calling_ = false;
+        if (source->isPlaying() && SlotOf(*source) < 0) {
+            const int slot = AddVoice(*source);
+            voices_[slot].seen = true;
+            Update(voices_[slot], *source);
         }
-        voices_[slot].seen = true;
-        Update(voices_[slot], *source);
     }
+    std::erase_if(calling, [this](const AudioSource* s) { return &s->engine() == &engine_; });
     for (size_t i = 0; i < voices_.size();) {
         Voice& v = voices_[i];
         if (!v.seen) {

@@ -386,7 +386,7 @@ void Engine::DestroyComponentNow(Component& c) {
         c.OnDestroy();
     }
     Forget(c);
-    std::erase_if(object.components_, [&c](const auto& owned) { return owned.get() == &c; });
+    object.Remove(c);
 }
 
 void Engine::Forget(Component& c) {

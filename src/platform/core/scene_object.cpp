@@ -49,10 +49,17 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->time_ = &engine_->time();
     Component& added = *component;
     components_.push_back(std::move(component));
+    found_ = {};
     if (!engine_->IsBuilding() && activeInHierarchy_) {
         engine_->Awaken(added);
     }
     return added;
+}
+
+void SceneObject::Remove(const Component& component) {
+    std::erase_if(components_,
+                  [&component](const auto& owned) { return owned.get() == &component; });
+    found_ = {};
 }
 
 void SceneObject::SetActive(bool active) {
@@ -166,6 +173,23 @@ float SceneObject::Rotation() const {
 
 void SceneObject::SetRotation(float degrees) {
     localRotation = parent_ == nullptr ? degrees : degrees - parent_->Rotation();
+}
+
+WorldPose SceneObject::Place(Vec2 position, float degrees) {
+    if (parent_ == nullptr) {
+        localPosition = {position.x, position.y, localPosition.z};
+        localRotation = degrees;
+        return {localPosition, localRotation, localScale};
+    }
+    const WorldPose p = parent_->Pose();
+    const float z = p.position.z + localPosition.z;
+    const Vec2 local = Untransform(p, position);
+    localPosition = {local.x, local.y, z - p.position.z};
+    localRotation = degrees - p.rotation;
+    const Vec2 xy = Transform(p, localPosition.xy());
+    return {{xy.x, xy.y, p.position.z + localPosition.z},
+            p.rotation + localRotation,
+            {p.scale.x * localScale.x, p.scale.y * localScale.y}};
 }
 
 Vec2 SceneObject::LossyScale() const {

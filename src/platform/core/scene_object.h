@@ -4,8 +4,10 @@
 // active flag, children and components. Parents own their children; a scene owns its roots.
 
 #include "platform/core/ref.h"
+#include "platform/core/type_key.h"
 #include "platform/core/vec.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +64,9 @@ public:
     void SetPosition(Vec3 position);
     float Rotation() const;
     void SetRotation(float degrees);
+    // SetPosition (keeping the depth) and SetRotation in one walk up the parents; the world
+    // pose the object then has, as Pose() reads it.
+    WorldPose Place(Vec2 position, float degrees);
     Vec2 LossyScale() const;
     Vec2 Up() const { return Rotate({0, 1}, Rotation()); }
     Vec2 TransformPoint(Vec2 local) const;
@@ -80,6 +85,7 @@ private:
     friend bool SceneOrderBefore(const Component& a, const Component& b);
 
     Component& Attach(std::unique_ptr<Component> component);
+    void Remove(const Component& component);
     // Takes this object out of its parent's children or its scene's roots.
     std::unique_ptr<SceneObject> DetachFromOwner();
     // Gives the objects of `list` from `from` on their places again, after one left.
@@ -97,6 +103,16 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+
+    // What the last types asked for found, none included: callers ask for the same few every
+    // frame, and each cast tried along the list costs. Forgotten whenever the list changes.
+    struct Found {
+        TypeKey type = nullptr;
+        void* component = nullptr; // as the type asked for
+    };
+    static constexpr size_t kFoundKept = 2;
+    mutable std::array<Found, kFoundKept> found_{};
+    mutable size_t nextFound_ = 0;
 };
 
 template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
@@ -104,12 +120,21 @@ template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
 }
 
 template <class T> T* SceneObject::GetComponent() const {
-    for (const auto& component : components_) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
-            return match;
+    const TypeKey type = KeyOf<T>();
+    for (const Found& f : found_) {
+        if (f.type == type) {
+            return static_cast<T*>(f.component);
         }
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+        if ((match = dynamic_cast<T*>(component.get())) != nullptr) {
+            break;
+        }
+    }
+    found_[nextFound_] = {type, const_cast<std::remove_cv_t<T>*>(match)};
+    nextFound_ = (nextFound_ + 1) % kFoundKept;
+    return match;
 }
 
 } // namespace engine

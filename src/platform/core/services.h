@@ -3,8 +3,9 @@
 // The engine's backends (settings store, input, audio, ...) by type, so that components
 // reach them without the core knowing every module.
 
+#include "platform/core/type_key.h"
+
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,14 +27,10 @@ public:
     }
 
 private:
-    using Key = const void*;
-    using Entry = std::pair<Key, void*>;
+    // Found by a type key, without hashing a name, which components asking every frame paid for.
+    using Entry = std::pair<TypeKey, void*>;
 
-    // A type's key is the address of a variable of its own: found without hashing its name,
-    // which components asking every frame paid for. A const type is the type itself.
-    template <class T> static Key KeyOf() { return &kKey<std::remove_cv_t<T>>; }
-    template <class T> static constexpr char kKey = 0;
-    template <class List> static auto SlotIn(List& services, Key key) {
+    template <class List> static auto SlotIn(List& services, TypeKey key) {
         return std::find_if(services.begin(), services.end(),
                             [key](const Entry& e) { return e.first == key; });
     }

@@ -55,6 +55,8 @@ public:
     // not seen, nor colliders the ray starts inside.
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance,
                          uint32_t layerMask = Physics2D::kDefaultRaycastLayers) const;
+    // A longer ray is first cast this far: a hit there is the one the whole ray finds.
+    static constexpr float kNearRay = 4; // metres
 
     void OnPhysicsStep(float dt) override;
 
@@ -65,8 +67,6 @@ private:
     friend class Rigidbody2D;
     friend class Collider2D;
     friend class WheelJoint2D;
-
-    static constexpr float kNearRay = 4; // metres
 
     RaycastHit2D RaycastOnce(Vec2 origin, Vec2 toEnd, float distance, uint32_t layerMask) const;
     b2Body* CreateBody(const b2BodyDef& def);

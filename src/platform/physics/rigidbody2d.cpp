@@ -252,11 +252,8 @@ void Rigidbody2D::SyncToObject() {
         return;
     }
     SceneObject& object = gameObject();
-    const b2Vec2 p = body_->GetPosition();
-    object.SetPosition({p.x, p.y, object.Position().z});
-    object.SetRotation(body_->GetAngle() * kRadToDeg);
-    // Read back what the transform holds, so rounding in it is not taken for a teleport.
-    const WorldPose pose = object.Pose();
+    // What the transform then holds is kept, so rounding in it is not taken for a teleport.
+    const WorldPose pose = object.Place(ToVec(body_->GetPosition()), body_->GetAngle() * kRadToDeg);
     syncedPosition_ = pose.position.xy();
     syncedRotation_ = pose.rotation;
     watch_.Take(object);

@@ -211,6 +211,44 @@ TEST_F(LateDeviceTest, NoDeviceAtAllLeavesTheGameSilentAndOnTime) {
     EXPECT_EQ(coin.clip->Ready(), nullptr) << "no samples were made";
 }
 
+// The system looks only at sources that have a voice or began to play: each way a source
+// comes to want one is heard all the same.
+TEST(SilentAudio, EverySourceThatPlaysIsFoundHoweverItCameToPlay) {
+    testing_support::HeadlessEngine h;
+    auto& early = h.engine.activeScene().CreateObject("Early").AddComponent<AudioSource>();
+    early.clip = Clip(1);
+    early.Play();
+    h.Frames(1);
+    AudioSystem audio(h.engine, nullptr);
+    h.engine.AddSystem(audio);
+    auto& away = h.engine.activeScene().CreateObject("Away").AddComponent<AudioSource>();
+    away.clip = Clip(1);
+    away.gameObject().SetActive(false);
+    away.Play();
+    auto& brief = h.engine.activeScene().CreateObject("Brief").AddComponent<AudioSource>();
+    brief.clip = Clip(1);
+    brief.Play();
+    brief.Stop();
+    h.Frames(1);
+    EXPECT_TRUE(audio.StateOf(early).sounding) << "playing before the system was there";
+    EXPECT_FALSE(audio.StateOf(away).sounding) << "its object is off";
+    EXPECT_EQ(audio.voiceCount(), 1) << "stopped before a frame ended: no voice";
+    away.gameObject().SetActive(true);
+    h.Frames(1);
+    EXPECT_TRUE(audio.StateOf(away).sounding) << "played while off, heard once on";
+    early.gameObject().SetActive(false);
+    h.Frames(1);
+    EXPECT_FALSE(audio.StateOf(early).sounding);
+    early.gameObject().SetActive(true);
+    h.Frames(1);
+    EXPECT_TRUE(audio.StateOf(early).sounding) << "switched off and on, still playing";
+    brief.Play();
+    h.Frames(1);
+    EXPECT_TRUE(audio.StateOf(brief).sounding);
+    EXPECT_EQ(audio.voiceCount(), 3);
+    h.engine.RemoveSystem(audio);
+}
+
 INSTANTIATE_TEST_SUITE_P(NullDeviceAndSilent, AudioSystemTest, ::testing::Bool());
 
 TEST(SilentAudio, AClipThatDoesNotLoopEndsWhenItWouldHave) {
