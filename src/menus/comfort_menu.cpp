@@ -6,14 +6,6 @@
 
 #include "platform/settings/settings.h"
 
-namespace {
-
-// "Vibration" is the one preference that reads the other way round: 0 vibrates.
-constexpr int32_t kVibrates = 0;
-constexpr int32_t kStill = 1;
-
-} // namespace
-
 void ComfortMenu::Start() {
     const engine::Settings* store = StoreOf(engine());
     if (store == nullptr) {
@@ -23,7 +15,7 @@ void ComfortMenu::Start() {
         screenShake->SetIsOn(store->GetInt(keys::ScreenShake, keys::On) != keys::Off);
     }
     if (vibration) {
-        vibration->SetIsOn(store->GetInt(keys::Vibration, kVibrates) == kVibrates);
+        vibration->SetIsOn(store->GetInt(keys::Vibration, keys::Vibrates) == keys::Vibrates);
     }
     if (largeText) {
         largeText->SetIsOn(store->GetInt(keys::LargeText) == keys::On);
@@ -38,7 +30,7 @@ void ComfortMenu::SetScreenShake() {
 
 void ComfortMenu::SetVibration() {
     if (engine::Settings* store = StoreOf(engine()); store && vibration) {
-        store->SetInt(keys::Vibration, vibration->isOn() ? kVibrates : kStill);
+        store->SetInt(keys::Vibration, vibration->isOn() ? keys::Vibrates : keys::Still);
     }
 }
 

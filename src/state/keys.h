@@ -75,7 +75,10 @@ inline constexpr std::string_view ShowDistance = "ShowDistance"; // On / Off
 inline constexpr std::string_view CoinAudio = "CoinAudio";       // On / Off
 inline constexpr std::string_view Resolution = "Resolution";     // 0 "500", 1 "720P", 2 "1080P"
 inline constexpr std::string_view Quality = "Quality";
-inline constexpr std::string_view Vibration = "Vibration"; // the device vibrates while 0
+inline constexpr std::string_view Vibration = "Vibration";
+// The one preference that reads the other way round: absent or 0, the device vibrates.
+inline constexpr int32_t Vibrates = 0;
+inline constexpr int32_t Still = 1;
 // Frames a second at most: 30, 60 or 120; 0 unlimited; absent or any other value, the
 // display's refresh.
 inline constexpr std::string_view FrameCap = "FrameCap";

@@ -9,7 +9,8 @@
 
 void Jolt(engine::Engine& engine) {
     const engine::Settings* settings = StoreOf(engine);
-    if (settings == nullptr || settings->GetInt(keys::Vibration, 0) == 0) {
+    if (settings == nullptr ||
+        settings->GetInt(keys::Vibration, keys::Vibrates) == keys::Vibrates) {
         engine::Vibrate();
     }
     if (settings == nullptr || settings->GetInt(keys::ScreenShake, keys::On) != keys::Off) {

@@ -46,14 +46,6 @@ engine::FocusNavigator* NavigatorOn(SceneObject& canvas) {
     return canvas.GetComponent<engine::FocusNavigator>();
 }
 
-template <class C> void OnToggle(engine::Toggle& toggle, C& menu, void (C::*op)()) {
-    toggle.onValueChanged.AddListener([ref = engine::Ref<C>(menu), op](bool) {
-        if (ref) {
-            (ref.get()->*op)();
-        }
-    });
-}
-
 // A dialog with its title and a "Back" that closes it, known to the menu's back key.
 SceneObject& OptionsDialog(SceneObject& canvas, std::string name, std::string title, Vec2 size,
                            SceneObject*& root) {
@@ -117,7 +109,7 @@ SceneObject& ControlsDialog(SceneObject& canvas) {
     }
     menu.pedalTravel =
         SwitchRow(panel, "Touch pedals press partway", ui::kBottomLeft, {36, 24}, 600);
-    OnToggle(*menu.pedalTravel, menu, &ControlsMenu::SetPedalTravel);
+    ui::Call(menu.pedalTravel->onValueChanged, menu, &ControlsMenu::SetPedalTravel);
     ui::OnClick(CaptionButton(panel, "Restore Defaults", ui::kBottomRight, {-36, 26},
                               {380, kOptionHeight}, art::hud::kJump),
                 menu, &ControlsMenu::RestoreDefaults);
@@ -133,11 +125,11 @@ SceneObject& ComfortDialog(SceneObject& canvas) {
                           520);
     };
     menu.screenShake = *row("Screen Shake", 0);
-    OnToggle(*menu.screenShake, menu, &ComfortMenu::SetScreenShake);
+    ui::Call(menu.screenShake->onValueChanged, menu, &ComfortMenu::SetScreenShake);
     menu.vibration = *row("Vibration", 1);
-    OnToggle(*menu.vibration, menu, &ComfortMenu::SetVibration);
+    ui::Call(menu.vibration->onValueChanged, menu, &ComfortMenu::SetVibration);
     menu.largeText = *row("Large Text", 2);
-    OnToggle(*menu.largeText, menu, &ComfortMenu::SetLargeText);
+    ui::Call(menu.largeText->onValueChanged, menu, &ComfortMenu::SetLargeText);
     return *root;
 }
 

@@ -100,30 +100,14 @@ SettingsMenu& BuildSettingsPanel(SceneObject& panel, std::function<void()> close
     Title(panel, "Settings", ui::kTop, {0, -24}, 600);
     RowLabel(panel, "Sound", 0);
     menu.engineVolume = VolumeSlider(panel, "Sound", 0);
-    menu.engineVolume->onValueChanged.AddListener([self](float) {
-        if (self) {
-            self->SetEngineVolume();
-        }
-    });
+    ui::Call(menu.engineVolume->onValueChanged, menu, &SettingsMenu::SetEngineVolume);
     RowLabel(panel, "Music", 1);
     menu.musicVolume = VolumeSlider(panel, "Music", 1);
-    menu.musicVolume->onValueChanged.AddListener([self](float) {
-        if (self) {
-            self->SetMusicVolume();
-        }
-    });
+    ui::Call(menu.musicVolume->onValueChanged, menu, &SettingsMenu::SetMusicVolume);
     menu.showDistance = Switch(panel, "Show Distance", {kLabelX, RowY(2) + 12});
-    menu.showDistance->onValueChanged.AddListener([self](bool) {
-        if (self) {
-            self->SetShowDistance();
-        }
-    });
+    ui::Call(menu.showDistance->onValueChanged, menu, &SettingsMenu::SetShowDistance);
     menu.coinAudio = Switch(panel, "Coin Sound", {kLabelX + 440, RowY(2) + 12});
-    menu.coinAudio->onValueChanged.AddListener([self](bool) {
-        if (self) {
-            self->SetCoinAudio();
-        }
-    });
+    ui::Call(menu.coinAudio->onValueChanged, menu, &SettingsMenu::SetCoinAudio);
     RowLabel(panel, "Resolution", 3);
     menu.currentResolution = Choices(panel, menu, kResolutions, 3, &SettingsMenu::SetResolution);
     RowLabel(panel, "Quality", 4);

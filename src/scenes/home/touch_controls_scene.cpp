@@ -107,11 +107,7 @@ void Toolbar(SceneObject& canvas, TouchLayoutEditor& editor) {
                 editor, &TouchLayoutEditor::ResetLayout);
     auto& one = OneButtonSwitch(canvas, at(2 * (kButton + kToolGap), kSwitch), kSwitch);
     editor.oneButton = one;
-    one.onValueChanged.AddListener([ref = engine::Ref<TouchLayoutEditor>(editor)](bool) {
-        if (ref) {
-            ref->SetOneButton();
-        }
-    });
+    ui::Call(one.onValueChanged, editor, &TouchLayoutEditor::SetOneButton);
     ui::OnClick(CaptionButton(canvas, "Done", ui::kTop,
                               at(2 * (kButton + kToolGap) + kSwitch + kToolGap, kButton), size,
                               art::hud::kGas),

@@ -81,11 +81,7 @@ engine::Button& BuildUpgradeShop(SceneObject& page, SceneObject& canvas,
     ui::Panel(mark, art::hud::kGas, 8).raycastTarget = false;
     toggle.graphic = mark;
     Field(assist, "Text", 96, 310, 28).text = "Control Assistance";
-    toggle.onValueChanged.AddListener([ref = engine::Ref<Upgrade>(shop)](bool) {
-        if (ref) {
-            ref->SetControll();
-        }
-    });
+    ui::Call(toggle.onValueChanged, shop, &Upgrade::SetControll);
     shop.ControllAsist = toggle;
     ui::OnClick(CaptionButton(page, "Start Race", ui::kBottomRight, {-140, 30}, {360, 110},
                               art::hud::kJump),

@@ -45,9 +45,11 @@ void ClickSound(engine::Button& button, std::shared_ptr<const engine::AudioClip>
 // A click shows or hides `target`.
 void Shows(engine::Button& button, engine::SceneObject& target, bool shown);
 
-// Each time `event` fires, `op` runs on `target` while it exists.
-template <class C> void Call(engine::Event<>& event, C& target, void (C::*op)()) {
-    event.AddListener([ref = engine::Ref<C>(target), op] {
+// Each time `event` fires, `op` runs on `target` while it exists; what the event carries (a
+// toggle's state, a slider's value) `op` reads from its own fields.
+template <class C, class... Args>
+void Call(engine::Event<Args...>& event, C& target, void (C::*op)()) {
+    event.AddListener([ref = engine::Ref<C>(target), op](Args...) {
         if (ref) {
             (ref.get()->*op)();
         }
