@@ -84,7 +84,7 @@ TEST_F(RaceContentTest, TheGroundIsPaintedInTheTracksTheme) {
         return s.fill == desert.groundTop;
     }));
     EXPECT_FALSE(std::any_of(shapes.begin(), shapes.end(), [](const engine::SpriteShape& s) {
-        return s.fill == scenes::LevelGroundStyle(false).grass;
+        return s.fill == scenes::GroundStyle(art::Theme::Countryside, false).grass;
     }));
 }
 

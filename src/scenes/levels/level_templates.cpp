@@ -88,10 +88,6 @@ TerrainStyle GroundStyle(art::Theme theme, bool night) {
     return style;
 }
 
-TerrainStyle LevelGroundStyle(bool night) {
-    return GroundStyle(art::Theme::Countryside, night);
-}
-
 void RegisterLevelTemplates(engine::Resources& resources, const ThemeNow& themeNow) {
     for (bool night : {false, true}) {
         for (int level = 0; level < kLevelsPerTrack; ++level) {

@@ -22,8 +22,6 @@ inline constexpr const char* kFinishLineName = "Finish Line";
 
 // The colours of a theme's ground: grass, the edge under it and the soil's layers.
 TerrainStyle GroundStyle(art::Theme theme, bool night);
-// The meadows' ground, where no track names a theme.
-TerrainStyle LevelGroundStyle(bool night);
 using ThemeNow = std::function<art::Theme(engine::Engine&)>;
 void RegisterLevelTemplates(engine::Resources& resources, const ThemeNow& themeNow);
 
