@@ -91,12 +91,13 @@ protected:
     }
 };
 
-TEST_F(MenuBandTest, NothingOfAMenuLiesUnderTheBannerOrBelowTheScreen) {
+TEST_F(MenuBandTest, NothingOfAMenuOrTheRaceLiesUnderTheBannerOrBelowTheScreen) {
     const engine::Vec2 screens[] = {{1280, 720}, {960, 720}, {1560, 720}};
     const std::string_view menus[] = {scene_names::MainPage,      scene_names::MapSetting,
                                       scene_names::SelectedLevel, scene_names::VehicleSetting,
                                       scene_names::Home,          scene_names::ItemBrowser,
-                                      scene_names::CardList,      scene_names::Settings};
+                                      scene_names::CardList,      scene_names::Settings,
+                                      scene_names::TouchControls, scene_names::Track(1)};
     for (const engine::Vec2 screen : screens) {
         ui.SetScreenSize(screen);
         for (const std::string_view menu : menus) {

@@ -16,7 +16,12 @@ const kSeconds = 90;
 // Shots of the game, each taken when its script prints the scene.
 const kShots = [
   { file: 'web-start-phone.png', script: 'wait 3\nprint scene' },
-  { file: 'web-race-phone.png', script: 'scene Track1\nwait 4\npress Gas\nwait 5\nprint scene' },
+  // The ad network's consent form asks once, over the first race: the later shots share its
+  // answer, as they share the browser's storage.
+  {
+    file: 'web-race-phone.png',
+    script: 'realwait 1.5\ntap Consent\nscene Track1\nwait 5\npress Gas\nwait 5\nprint scene',
+  },
   {
     file: 'web-race-night-phone.png',
     script: 'set pref currentTrack int 4\nscene Track4\nwait 11\npress Gas\nwait 4\nprint scene',

@@ -31,17 +31,20 @@ constexpr float kToolHeight = 84;
 
 // The race screen's top row, dimmed: it shows what the controls must stay clear of.
 void TopRowPicture(SceneObject& canvas) {
-    SceneObject& wallet = ui::Place(canvas, "Wallet Picture", ui::kTopLeft, {24, -24}, {210, 64});
+    const float top = ui::BannerBand(); // the race keeps it free for the banner too
+    SceneObject& wallet =
+        ui::Place(canvas, "Wallet Picture", ui::kTopLeft, {24, -24 - top}, {210, 64});
     ui::Panel(wallet, kPictureFill, 32).raycastTarget = false;
     auto& coin =
         ui::Place(wallet, "Coin", ui::kLeft, {10, 0}, {44, 44}).AddComponent<engine::Image>();
     coin.sprite = art::CoinSprite();
     coin.raycastTarget = false;
     SceneObject& dial =
-        ui::Place(canvas, "Speedometer Picture", ui::kTopRight, {-130, -20}, {130, 130});
-    ui::Panel(dial, kPictureFill, 65).raycastTarget = false;
+        ui::Place(canvas, "Speedometer Picture", ui::kTopRight, {-130, -16 - top}, {140, 140});
+    ui::Panel(dial, kPictureFill, 70).raycastTarget = false;
     ui::Label(ui::Place(dial, "Unit", ui::kCentre, {}, {100, 30}), "km/h", 24, false);
-    SceneObject& pause = ui::Place(canvas, "Pause Picture", ui::kTopRight, {-24, -170}, {76, 76});
+    SceneObject& pause =
+        ui::Place(canvas, "Pause Picture", ui::kTopRight, {-24, -170 - top}, {76, 76});
     auto& icon = pause.AddComponent<engine::Image>();
     icon.sprite = art::PauseIconSprite();
     icon.raycastTarget = false;
@@ -122,7 +125,7 @@ void BuildTouchControlsScene(engine::Scene& scene) {
     SceneObject& canvas = MenuCanvas(scene, navigator);
     auto& editor = canvas.AddComponent<TouchLayoutEditor>();
     TopRowPicture(canvas);
-    Title(canvas, "Touch Controls", ui::kTop, {0, -24}, 520);
+    Title(canvas, "Touch Controls", ui::kTop, {0, -24 - ui::BannerBand()}, 520);
     // On a dark pill: the picture's sky behind it is pale.
     SceneObject& how = ui::Place(canvas, "How", ui::kTop, {0, -180}, {760, 52});
     ui::Panel(how, art::hud::kPanel, 26).raycastTarget = false;

@@ -60,7 +60,8 @@ void GoalCaption::Update() {
 
 // The level component words the goal caption its own way; the caption rewords it as a goal.
 SceneObject& BuildGoalCaption(SceneObject& canvas, Active_Level& level, BubbleLoad& bubble) {
-    SceneObject& captions = Place(canvas, "Level Captions", ui::kTop, {0, -110}, {600, 90});
+    SceneObject& captions =
+        Place(canvas, "Level Captions", ui::kTop, {0, -110 - ui::BannerBand()}, {600, 90});
     auto& title = Outlined(Label(Place(captions, "Level", ui::kTop, {0, 0}, {600, 44}), "", 36));
     auto& goal = Outlined(Label(Place(captions, "Goal", ui::kTop, {0, -46}, {600, 40}), "", 30));
     level.Level_text = title;

@@ -31,7 +31,7 @@ constexpr engine::Color kGlowFill{255, 236, 150, 90};
 constexpr float kGlowMargin = 14;
 constexpr float kGlowEdge = 9;
 constexpr engine::Vec2 kResetSize{230, 96};
-constexpr float kResetBelowTop = 250;
+constexpr float kResetBelowTop = 206; // under the banner's band, over the controls' area
 constexpr engine::Color kResetInk{40, 30, 10, 255};
 constexpr float kRound = 1000; // a corner radius past half the size: a circle
 
@@ -66,8 +66,8 @@ SceneObject& OneButtonHint(SceneObject& gas) {
 }
 
 void ResetControl(SceneObject& canvas, const RaceParts& parts) {
-    SceneObject& reset =
-        Place(canvas, std::string(controls::Reset), ui::kTop, {0, -kResetBelowTop}, kResetSize);
+    SceneObject& reset = Place(canvas, std::string(controls::Reset), ui::kTop,
+                               {0, -kResetBelowTop - ui::BannerBand()}, kResetSize);
     Panel(reset, art::hud::kGold, kResetSize.y / 2).outlineColor = art::hud::kShadow;
     auto& button = reset.AddComponent<engine::Button>();
     Place(reset, "Reset Icon", ui::kLeft, {12, 0}, {76, 76}).AddComponent<engine::Image>().sprite =

@@ -56,8 +56,8 @@ void GaugeRing::LateUpdate() {
 }
 
 SpeedMeter_Controller& BuildRaceGauge(SceneObject& canvas, CarInput& input) {
-    SceneObject& dial =
-        Place(canvas, "Speedometer", ui::kTopRight, {-130, -16}, {kDialSize, kDialSize});
+    SceneObject& dial = Place(canvas, "Speedometer", ui::kTopRight, {-130, -16 - ui::BannerBand()},
+                              {kDialSize, kDialSize});
     Panel(dial, art::hud::kPanel, kDialSize / 2).outlineColor = art::hud::kPanelEdge;
     Ring(dial, "Speed Scale", art::hud::kTrack, kSweepShare);
     auto& gauge = dial.AddComponent<GaugeRing>();

@@ -33,7 +33,8 @@ using ui::Place;
 constexpr engine::Color kDarkLetters{40, 30, 10, 255};
 
 void Wallet(SceneObject& canvas, GameManager& manager) {
-    SceneObject& panel = Place(canvas, "Wallet", ui::kTopLeft, {24, -24}, {210, 64});
+    SceneObject& panel =
+        Place(canvas, "Wallet", ui::kTopLeft, {24, -24 - ui::BannerBand()}, {210, 64});
     Panel(panel, art::hud::kPanel, 32).outlineColor = art::hud::kPanelEdge;
     Place(panel, "Coin Icon", ui::kLeft, {10, 0}, {44, 44}).AddComponent<engine::Image>().sprite =
         art::CoinSprite();
@@ -43,7 +44,7 @@ void Wallet(SceneObject& canvas, GameManager& manager) {
 }
 
 SceneObject& Distance(SceneObject& canvas, GameManager& manager) {
-    SceneObject& bar = Place(canvas, "Distance", ui::kTop, {0, -30}, {440, 26});
+    SceneObject& bar = Place(canvas, "Distance", ui::kTop, {0, -30 - ui::BannerBand()}, {440, 26});
     Panel(bar, art::hud::kPanel, 13).outlineColor = art::hud::kPanelEdge;
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.interactable = false;
@@ -68,8 +69,9 @@ SceneObject& Distance(SceneObject& canvas, GameManager& manager) {
 // clear of the wallet and the speedometer.
 void CompactTopRow(SceneObject& canvas, SceneObject& distance, SceneObject& captions) {
     auto& compact = canvas.AddComponent<CompactHud>();
-    compact.Add(*distance.GetComponent<engine::RectTransform>(), {{0, -30}, {300, 26}});
-    compact.Add(*captions.GetComponent<engine::RectTransform>(), {{0, -160}, {480, 70}});
+    const float top = -ui::BannerBand();
+    compact.Add(*distance.GetComponent<engine::RectTransform>(), {{0, top - 30}, {300, 26}});
+    compact.Add(*captions.GetComponent<engine::RectTransform>(), {{0, top - 160}, {480, 70}});
 }
 
 void YouMarker(SceneObject& canvas) {

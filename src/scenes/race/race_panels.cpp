@@ -42,7 +42,7 @@ SceneObject& Box(SceneObject& cover, engine::Vec2 size, engine::Vec2 at = {}) {
 
 void RankRows(SceneObject& box, LevelComplete_Controller& controller, RaceGaps& gaps) {
     for (int row = 0; row < kRankRows; ++row) {
-        const float y = -150 - 44 * static_cast<float>(row);
+        const float y = -150 - 40 * static_cast<float>(row);
         std::string place = std::to_string(row + 1);
         Label(Place(box, "Place " + place, ui::kTop, {-190, y}, {60, 40}), place + ".", 28);
         auto& text = Label(Place(box, "Rank " + place, ui::kTop, {-40, y}, {240, 40}),
@@ -80,8 +80,8 @@ void BuildPauseMenu(SceneObject& canvas, const RaceParts& parts) {
     auto& pause = canvas.AddComponent<Pause>();
     pause.StartPoint = parts.start;
     pause.current_String = std::string(parts.track.scene);
-    SceneObject& button =
-        Place(canvas, std::string(controls::Pause), ui::kTopRight, {-24, -170}, {76, 76});
+    SceneObject& button = Place(canvas, std::string(controls::Pause), ui::kTopRight,
+                                {-24, -170 - ui::BannerBand()}, {76, 76});
     ui::OnClick(ui::IconButton(button, art::PauseIconSprite()), pause, &Pause::Pausing);
     parts.bubble.Back_Data = button; // no pausing once the race has ended
     SceneObject& menu = ui::Fill(canvas, kPauseMenuName);
@@ -116,7 +116,8 @@ void BuildWinPanel(SceneObject& canvas, const RaceParts& parts) {
     controller.storeLink = kStoreLink;
     SceneObject& panel = ui::Fill(screen, kWinPanelName);
     panel.AddComponent<engine::Image>().color = kCover;
-    SceneObject& box = Box(panel, {640, 680});
+    // Under the banner's band, which stays over the race.
+    SceneObject& box = Box(panel, {640, 640}, {0, -ui::BannerBand() / 2});
     Label(Place(box, "Title", ui::kTop, {0, -26}, {500, 60}), "Level Complete", 44);
     Place(box, "Coin Icon", ui::kTop, {-40, -90}, {44, 44}).AddComponent<engine::Image>().sprite =
         art::CoinSprite();

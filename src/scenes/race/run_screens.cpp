@@ -79,9 +79,9 @@ void BuildGhostSwitch(SceneObject& box, float y, const RaceParts& parts) {
 
 void BuildWinTimes(SceneObject& box) {
     auto& times = box.AddComponent<WinTimes>();
-    times.raceTime = Label(Place(box, "Race Time", ui::kTop, {-150, -286}, {280, 44}), "", 30);
-    times.bestTime = Label(Place(box, "Race Best", ui::kTop, {150, -286}, {280, 44}), "", 30);
-    SceneObject& badge = Place(box, "New Best", ui::kTop, {0, -338}, {200, 44});
+    times.raceTime = Label(Place(box, "Race Time", ui::kTop, {-150, -278}, {280, 44}), "", 30);
+    times.bestTime = Label(Place(box, "Race Best", ui::kTop, {150, -278}, {280, 44}), "", 30);
+    SceneObject& badge = Place(box, "New Best", ui::kTop, {0, -326}, {200, 44});
     ui::Panel(badge, art::hud::kGold, 22);
     Label(Place(badge, "Text", ui::kCentre, {}, {200, 44}), "New best", 26).color = kBadgeText;
     times.newBest = badge;
