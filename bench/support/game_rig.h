@@ -2,7 +2,8 @@
 
 // The game as its headless run assembles it (physics, input, control bindings, UI layout and
 // routing, silent audio, a settings store on disk, every scene and template), and the longest
-// race of track 1 opened on it, driven by the autopilot, with seeded opponents.
+// race of track 1 opened on it, driven by the autopilot, with seeded opponents; like that run, it
+// draws no frames.
 
 #include "race/autopilot.h"
 #include "race/game_manager.h"
@@ -35,6 +36,7 @@ constexpr int kRaceFrameLimit = 60 * 300; // far beyond the slowest win
 class GameRig {
 public:
     GameRig() : bindings_(input, ui, controls::Bindings()) {
+        engine.drawsFrames = false;
         for (engine::System* system : Systems()) {
             engine.AddSystem(*system);
         }

@@ -48,6 +48,7 @@ Backends::Backends(engine::Engine& engine, const Options& options,
     : engine_(engine), ui_(engine), bindings_(input_, ui_, controls::Bindings()),
       houseAds_(engine, std::move(houseAds)) {
     bindings_.keyboardAxis = options.keyboardAxis;
+    engine.drawsFrames = !options.headless;
 }
 
 Backends::~Backends() {

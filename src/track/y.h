@@ -2,7 +2,8 @@
 
 // Spins about the vertical axis at a steady rate, like a coin turning on its edge. The plane
 // shows such a turn as the drawing narrowing to its edge and widening mirrored, so the turn
-// is drawn as the width times the cosine of the angle; the in-plane rotation is held at 0.
+// is drawn as the width times the cosine of the angle; the in-plane rotation is held at 0. It
+// sits on a drawing of its own, so where frames are not drawn only the angle moves on.
 
 #include "platform/core/component.h"
 

@@ -79,6 +79,9 @@ public:
 
     int ObjectCount();
     bool quitRequested = false;
+    // A headless run shows its frames to nobody: what only changes how things look (particles,
+    // a drawing's spin) is left undone there, and play stays the same.
+    bool drawsFrames = true;
 
 private:
     friend class SceneObject;

@@ -1,5 +1,6 @@
 #include "platform/render/particle_system.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/particle_styles.h"
 #include "platform/render/quality.h"
@@ -85,7 +86,11 @@ void ParticleSystem::Simulate(float seconds) {
     }
 }
 
+// Unseen particles would only cost time: the system keeps its clock and its play state.
 void ParticleSystem::Emit(int count) {
+    if (!engine().drawsFrames) {
+        return;
+    }
     for (int i = 0; i < count && live_ < kPoolSize; ++i) {
         Spawn();
     }
