@@ -1,5 +1,6 @@
 #include "state/player_bindings.h"
 
+#include "state/binding_claims.h"
 #include "state/controls.h"
 #include "state/keys.h"
 
@@ -58,31 +59,24 @@ std::string_view PadNameOf(const engine::PadBinding& b) {
     return engine::PadInputName(b.pad);
 }
 
-// The stored list replaces the control's inputs and takes them from any other control: what
-// the player chose wins over a default that came later. An unreadable list is left out.
-template <class Binding, class Input, auto Field, class FromName>
-void Apply(std::vector<Binding>& bindings, const std::string& control, const std::string& stored,
-           FromName fromName) {
+// The inputs the store names for a control; none when it names none the player could bind.
+template <class Input, class FromName>
+std::optional<std::vector<Input>> Read(const std::string& control, const std::string& stored,
+                                       FromName fromName) {
     std::vector<Input> inputs;
     for (std::string_view name : Split(stored)) {
         if (const std::optional<Input> input = fromName(name)) {
             inputs.push_back(*input);
         }
     }
-    if (inputs.empty()) {
-        if (!stored.empty()) {
-            engine::Log::Info("The stored controls of " + control + " are unreadable (" + stored +
-                              "); its defaults are used");
-        }
-        return;
+    if (!inputs.empty()) {
+        return inputs;
     }
-    std::erase_if(bindings, [&](const Binding& b) {
-        return b.control == control ||
-               std::find(inputs.begin(), inputs.end(), b.*Field) != inputs.end();
-    });
-    for (Input input : inputs) {
-        bindings.push_back({input, control});
+    if (!stored.empty()) {
+        engine::Log::Info("The stored controls of " + control + " are unreadable (" + stored +
+                          "); its defaults are used");
     }
+    return std::nullopt;
 }
 
 template <class Binding, class Input, auto Field>
@@ -126,13 +120,18 @@ ControlDef Stored(const engine::Settings* store) {
     if (store == nullptr) {
         return def;
     }
-    for (const std::string& control : Rebindable(def)) {
-        Apply<engine::KeyBinding, Key, &engine::KeyBinding::key>(
-            def.keys, control, store->GetString(keys::ControlKeys(control)), BindableKeyFromName);
-        Apply<engine::PadBinding, PadInput, &engine::PadBinding::pad>(
-            def.pads, control, store->GetString(keys::ControlPads(control)),
-            engine::PadInputFromName);
+    const std::vector<std::string> controls = Rebindable(def);
+    BindingClaims<engine::KeyBinding, &engine::KeyBinding::key> keyClaims(def.keys, "key");
+    BindingClaims<engine::PadBinding, &engine::PadBinding::pad> padClaims(def.pads, "pad input");
+    for (const std::string& control : controls) {
+        keyClaims.Claim(control, Read<Key>(control, store->GetString(keys::ControlKeys(control)),
+                                           BindableKeyFromName));
+        padClaims.Claim(control,
+                        Read<PadInput>(control, store->GetString(keys::ControlPads(control)),
+                                       engine::PadInputFromName));
     }
+    def.keys = keyClaims.Settle(controls);
+    def.pads = padClaims.Settle(controls);
     return def;
 }
 

@@ -19,7 +19,8 @@ namespace controls {
 // The controls that keys press, in the order of the defaults.
 std::vector<std::string> Rebindable(const engine::ControlDef& def);
 
-// The defaults with what the player stored; none, the defaults alone.
+// The defaults with what the player stored; none, the defaults alone. A stored input that an
+// earlier control has, or that would leave a control with none, is left out (and logged).
 engine::ControlDef Stored(const engine::Settings* store);
 
 enum class Outcome { Bound, Taken, Reserved };

@@ -35,15 +35,6 @@ void ControlBindings::Rebind(const ControlDef& def) {
     }
 }
 
-void ControlBindings::ReleasePads() {
-    for (int p = 0; p < static_cast<int>(PadInput::Count); ++p) {
-        const PadInput pad = static_cast<PadInput>(p);
-        if (input_.GetPad(pad)) {
-            PadChanged(pad, false);
-        }
-    }
-}
-
 void ControlBindings::Hold(int source, bool down, float travel) {
     for (const Binding& b : bindings_) {
         if (b.source != source) {

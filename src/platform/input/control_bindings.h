@@ -59,8 +59,6 @@ public:
     // An analog pad input (a trigger) at `raw` of its range, 0..1: past a small dead zone it
     // holds its control, pressed as far as the trigger has gone.
     void PadTravel(PadInput pad, float raw);
-    // Lets go of every pad input held (a pad went away).
-    void ReleasePads();
 
     // The keys and pad inputs of the controls, replaced at once; a key held now lets go of
     // its control.

@@ -67,6 +67,16 @@ constexpr PadPair kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadInput::RightStick},
 };
 
+std::optional<PadInput> TriggerOf(Uint8 axis) {
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
+        return PadInput::LeftTrigger;
+    }
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        return PadInput::RightTrigger;
+    }
+    return std::nullopt;
+}
+
 // SDL answers no name for a pad it knows no name of.
 std::string PadName(SDL_GameController* pad) {
     const char* name = SDL_GameControllerName(pad);
@@ -121,33 +131,28 @@ bool GameControllers::Handle(const SDL_Event& event, ControlBindings& bindings) 
             }
             return gone;
         });
-        // A pad pulled out with a trigger held must not leave its control pressed.
-        bindings.ReleasePads();
+        // A pad pulled out lets go of what it held, and of nothing another pad holds.
+        states_.Remove(event.cdevice.which, bindings);
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
         for (const PadPair& pair : kPadButtons) {
             if (event.cbutton.button == pair.sdl) {
-                bindings.PadChanged(pair.pad, down);
+                states_.Button(event.cbutton.which, pair.pad, down, bindings);
             }
         }
         return true;
     }
     case SDL_CONTROLLERAXISMOTION:
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
-            Trigger(PadInput::LeftTrigger, event.caxis.value, bindings);
-        } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-            Trigger(PadInput::RightTrigger, event.caxis.value, bindings);
+        if (const std::optional<PadInput> trigger = TriggerOf(event.caxis.axis)) {
+            states_.Trigger(event.caxis.which, *trigger,
+                            static_cast<float>(event.caxis.value) / kTriggerRange, bindings);
         }
         return true;
     default:
         return false;
     }
-}
-
-void GameControllers::Trigger(PadInput pad, int value, ControlBindings& bindings) {
-    bindings.PadTravel(pad, static_cast<float>(value) / kTriggerRange);
 }
 
 } // namespace engine

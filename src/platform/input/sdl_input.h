@@ -4,6 +4,7 @@
 
 #include "platform/input/control_bindings.h"
 #include "platform/input/input.h"
+#include "platform/input/pad_states.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,8 @@ namespace engine {
 std::optional<Key> KeyFromSdl(SDL_Keycode code);
 
 // Opens game controllers as they are plugged in and turns their triggers and buttons into
-// control presses: a trigger past its dead zone holds its control as far as it is pressed.
+// control presses: a trigger past its dead zone holds its control as far as it is pressed. Each
+// pad's inputs are its own, so pulling one out lets go of nothing another pad holds.
 class GameControllers {
 public:
     GameControllers() = default;
@@ -30,9 +32,8 @@ public:
     void Rumble();
 
 private:
-    void Trigger(PadInput pad, int value, ControlBindings& bindings);
-
     std::vector<SDL_GameController*> open_;
+    PadStates states_;
 };
 
 } // namespace engine

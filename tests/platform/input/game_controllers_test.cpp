@@ -1,6 +1,7 @@
 // Game pads through SDL's game-controller layer, on SDL's virtual pad: one plugged in while
 // the game runs works at once, its trigger presses its control as far as it goes, and one
-// pulled out with a trigger held lets go of the control.
+// pulled out with a trigger held lets go of the control, and of nothing another pad or a key
+// holds.
 
 #include "bindings_fixture.h"
 
@@ -10,13 +11,24 @@
 
 namespace {
 
+using engine::Key;
 using engine::PadInput;
 
 engine::ControlDef Def() {
     engine::ControlDef def;
-    def.pads = {{PadInput::RightTrigger, "Fire"}, {PadInput::Y, "Shield"}};
+    def.keys = {{Key::W, "Shield"}, {Key::Space, "Jump"}};
+    def.pads = {{PadInput::RightTrigger, "Fire"},
+                {PadInput::Y, "Shield"},
+                {PadInput::LeftTrigger, "Brake"},
+                {PadInput::A, "Jump"}};
     return def;
 }
+
+// One more virtual pad beside the fixture's first.
+struct VirtualPad {
+    int index = -1;
+    SDL_Joystick* joystick = nullptr;
+};
 
 class GameControllersTest : public BindingsFixture {
 protected:
@@ -24,6 +36,8 @@ protected:
         ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         fire = &AddButton("Fire", {0, 0}, {40, 40}, {120, 120});
         shield = &AddButton("Shield", {1, 0}, {-40, 40}, {120, 120});
+        brake = &AddButton("Brake", {0, 1}, {40, -40}, {120, 120});
+        jump = &AddButton("Jump", {1, 1}, {-40, -40}, {120, 120});
         h.Frames(1);
     }
     ~GameControllersTest() override {
@@ -33,6 +47,7 @@ protected:
         if (index >= 0) {
             SDL_JoystickDetachVirtual(index);
         }
+        PullOut(second);
         Pump();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
@@ -51,11 +66,35 @@ protected:
         Pump();
     }
     // The right trigger at `share` of its travel.
-    void Trigger(float share) {
+    void Trigger(float share) { Trigger(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, share); }
+    void Trigger(SDL_Joystick* pad, SDL_GameControllerAxis axis, float share) {
         const float lowest = -32768, range = 65535;
-        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
-                                   static_cast<Sint16>(lowest + share * range));
+        SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(lowest + share * range));
         SDL_JoystickUpdate();
+        Pump();
+    }
+    void Button(SDL_Joystick* pad, SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(pad, button, down ? 1 : 0);
+        SDL_JoystickUpdate();
+        Pump();
+    }
+    VirtualPad PlugInAnother() {
+        VirtualPad pad;
+        pad.index =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        pad.joystick = pad.index >= 0 ? SDL_JoystickOpen(pad.index) : nullptr;
+        Pump();
+        return pad;
+    }
+    void PullOut(VirtualPad& pad) {
+        if (pad.joystick != nullptr) {
+            SDL_JoystickClose(pad.joystick);
+        }
+        if (pad.index >= 0) {
+            SDL_JoystickDetachVirtual(pad.index);
+        }
+        pad = {};
         Pump();
     }
     float FireTravel() { return ui.pointers().Travel(*fire, false); }
@@ -66,6 +105,9 @@ protected:
     engine::GameControllers controllers;
     engine::Button* fire = nullptr;
     engine::Button* shield = nullptr;
+    engine::Button* brake = nullptr;
+    engine::Button* jump = nullptr;
+    VirtualPad second;
 };
 
 TEST_F(GameControllersTest, APadPluggedInWorksAtOnceAndItsTriggerPressesAsFarAsItGoes) {
@@ -99,6 +141,52 @@ TEST_F(GameControllersTest, APadPulledOutWithItsTriggerHeldLetsGoOfTheControl) {
     index = -1;
     Pump();
     EXPECT_EQ(controllers.count(), 0);
+    EXPECT_FALSE(fire->isPressed());
+}
+
+// Two players' pads, or a pad left plugged in beside the one in hand: pulling one out lets go
+// of its own buttons and triggers only.
+TEST_F(GameControllersTest, APadPulledOutLetsGoOfItsOwnInputsOnly) {
+    ASSERT_TRUE(ready) << SDL_GetError();
+    PlugIn();
+    second = PlugInAnother();
+    ASSERT_NE(second.joystick, nullptr) << SDL_GetError();
+    ASSERT_EQ(controllers.count(), 2);
+    Trigger(second.joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
+    Trigger(0.5f);
+    EXPECT_EQ(FireTravel(), 1) << "the pad pressed furthest";
+    Trigger(second.joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
+    Button(second.joystick, SDL_CONTROLLER_BUTTON_Y, true);
+    Button(second.joystick, SDL_CONTROLLER_BUTTON_A, true);
+    Button(joystick, SDL_CONTROLLER_BUTTON_A, true);
+    SetKey(Key::W, true);
+    ASSERT_TRUE(brake->isPressed() && shield->isPressed() && jump->isPressed());
+    SDL_JoystickDetachVirtual(second.index);
+    second.index = -1;
+    Pump();
+    EXPECT_EQ(controllers.count(), 1);
+    EXPECT_TRUE(fire->isPressed()) << "the first pad's trigger";
+    EXPECT_GT(FireTravel(), 0.35f);
+    EXPECT_LT(FireTravel(), 0.6f);
+    EXPECT_TRUE(input.GetPad(PadInput::RightTrigger));
+    EXPECT_FALSE(brake->isPressed()) << "only the pulled pad held it";
+    EXPECT_FALSE(input.GetPad(PadInput::LeftTrigger));
+    EXPECT_TRUE(jump->isPressed()) << "the first pad's A";
+    EXPECT_TRUE(input.GetPad(PadInput::A));
+    EXPECT_TRUE(shield->isPressed()) << "the key";
+    EXPECT_TRUE(input.GetKey(Key::W));
+    h.Frames(1);
+    EXPECT_TRUE(fire->isPressed() && jump->isPressed() && shield->isPressed());
+
+    PullOut(second);
+    second = PlugInAnother();
+    ASSERT_NE(second.joystick, nullptr) << SDL_GetError();
+    EXPECT_EQ(controllers.count(), 2);
+    Trigger(second.joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
+    EXPECT_TRUE(brake->isPressed()) << "plugged in again";
+    Trigger(second.joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    EXPECT_FALSE(brake->isPressed());
+    Trigger(0);
     EXPECT_FALSE(fire->isPressed());
 }
 
