@@ -5,6 +5,7 @@
 
 #include "platform/ads/while_alive.h"
 #include "platform/log/log.h"
+#include "platform/ui/modal.h"
 
 namespace ads = engine::ads;
 
@@ -60,8 +61,18 @@ void GoogleAdmobController::OnLoadConsentForm(std::unique_ptr<ads::ConsentForm> 
         engine::Log::Info("There's no need to show consent=>");
         return;
     }
-    _consentForm->Show(ads::WhileAlive(
-        *this, [this](const std::optional<ads::FormError>& showError) { OnShowForm(showError); }));
+    StartSequence(ShowConsentFormWhenFree());
+}
+
+// Over a dialog of the game the form would stack two on the screen: it waits for the dialog.
+engine::Sequence GoogleAdmobController::ShowConsentFormWhenFree() {
+    while (engine::ModalOpen(engine())) {
+        co_await engine::NextFrame{};
+    }
+    if (_consentForm) {
+        _consentForm->Show(ads::WhileAlive(
+            *this, [this](const std::optional<ads::FormError>& e) { OnShowForm(e); }));
+    }
 }
 
 void GoogleAdmobController::OnShowForm(const std::optional<ads::FormError>& error) {

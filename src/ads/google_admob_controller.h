@@ -100,6 +100,7 @@ private:
     void OnLoadConsentForm(std::unique_ptr<engine::ads::ConsentForm> consentForm,
                            const std::optional<engine::ads::FormError>& error);
     void OnShowForm(const std::optional<engine::ads::FormError>& error);
+    engine::Sequence ShowConsentFormWhenFree();
 
     void CreateNativeAd();
     void NativeLoaded(std::shared_ptr<engine::ads::NativeAd> ad);

@@ -20,7 +20,7 @@ const kShots = [
   // answer, as they share the browser's storage.
   {
     file: 'web-race-phone.png',
-    script: 'realwait 1.5\ntap Consent\nscene Track1\nwait 5\npress Gas\nwait 5\nprint scene',
+    script: 'scene Track1\nrealwait 1.5\ntap Consent\nwait 5\npress Gas\nwait 5\nprint scene',
   },
   {
     file: 'web-race-night-phone.png',

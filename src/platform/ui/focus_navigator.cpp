@@ -170,7 +170,9 @@ void FocusNavigator::Update() {
     }
     const auto* bindings = engine().services().Find<ControlBindings>();
     const bool lift = input->GetKeyUp(Key::Return) || input->GetPadUp(PadInput::A);
-    if (Pressed(*input, bindings, Key::Escape, PadInput::B)) {
+    // Back is for what lies on top: not for this menu while an ad or a form covers it.
+    if (Pressed(*input, bindings, Key::Escape, PadInput::B) &&
+        !ui_->CoveredAbove(gameObject(), ui_->screenSize() * 0.5f)) {
         onBack.Invoke();
     }
     for (const Direction& d : kDirections) {

@@ -4,7 +4,8 @@
 // (or the d-pad) move the focus to the nearest control in that direction; Left and Right on a
 // focused slider move its value instead. Return (or pad A) presses the focused control through
 // the same routing as a finger, so it shows pressed while the key is down and clicks when it
-// comes up; Escape (or pad B) calls `onBack`. A ring drawn above the whole UI shows the focus.
+// comes up; Escape (or pad B) calls `onBack`, unless another canvas above this one covers the
+// middle of the screen (an ad, a form: Back is theirs). A ring drawn above the UI shows the focus.
 //
 // Only what a finger could reach takes the focus: active, enabled, interactable buttons,
 // toggles and sliders whose centre is on the screen and not covered there by anything that

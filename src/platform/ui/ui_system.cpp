@@ -20,6 +20,15 @@ bool IsRaycastTarget(const SceneObject& object) {
     return false;
 }
 
+bool Within(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Component* ControlOn(SceneObject& object) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
@@ -62,6 +71,18 @@ Component* UiSystem::ControlAt(Vec2 screen) {
         return nullptr; // a picture without a control covers what lies below
     }
     return nullptr;
+}
+
+bool UiSystem::CoveredAbove(const SceneObject& canvas, Vec2 screen) {
+    const auto& elements = layout().elements();
+    // The canvases above it are laid out after its own objects, which follow it in order.
+    for (auto it = elements.rbegin(); it != elements.rend() && it->object != &canvas; ++it) {
+        if (it->rect.Contains(screen) && IsRaycastTarget(*it->object) &&
+            !Within(*it->object, canvas)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool UiSystem::CentreOf(std::string_view name, Vec2& screen) {

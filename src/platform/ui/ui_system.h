@@ -15,6 +15,7 @@ namespace engine {
 
 class Component;
 class Engine;
+class SceneObject;
 
 class UiSystem : public System {
 public:
@@ -34,6 +35,9 @@ public:
     // The control (button, toggle, slider, drag target) a pointer at `screen` lands on, if any: the
     // top raycast target there, or the nearest control above it in the tree.
     Component* ControlAt(Vec2 screen);
+    // Whether a canvas sorted above the root canvas `canvas` takes pointers at `screen`: an
+    // ad or a form laid over the whole of it.
+    bool CoveredAbove(const SceneObject& canvas, Vec2 screen);
     // The centre of an active object's rectangle, by the object's name.
     bool CentreOf(std::string_view name, Vec2& screen);
     // A virtual pointer (a key, a pad button, a script) pressing a control by name, through

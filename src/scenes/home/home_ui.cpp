@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal.h"
 
 namespace scenes::home {
 namespace {
@@ -110,6 +111,7 @@ engine::Text& WalletLabel(SceneObject& parent, engine::Vec2 anchor, engine::Vec2
 
 SceneObject& Dialog(SceneObject& canvas, std::string name, engine::Vec2 size, SceneObject*& root) {
     root = &ui::Fill(canvas, std::move(name));
+    root->AddComponent<engine::Modal>();
     ui::Panel(*root, kDim, 0);
     // Centred in what the banner's band leaves of the screen.
     SceneObject& panel =

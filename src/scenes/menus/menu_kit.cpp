@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
@@ -150,6 +151,7 @@ engine::Button& BackTo(engine::SceneObject& canvas, std::string_view scene, cons
 engine::SceneObject& Dialog(engine::SceneObject& canvas, std::string name, engine::Vec2 size,
                             std::string title, std::initializer_list<const char*> lines) {
     engine::SceneObject& cover = ui::Cover(canvas, std::move(name));
+    cover.AddComponent<engine::Modal>();
     engine::SceneObject& box = ui::Box(cover, size);
     ui::Label(ui::Place(box, "Title", ui::kTop, {0, -28}, {size.x - 60, 60}), std::move(title),
               kDialogTitleSize);
