@@ -116,9 +116,7 @@ void ItemSelect::ShowNeighbours() {
 }
 
 void ItemSelect::ShowItem() {
-    if (lockIcon) {
-        lockIcon->SetActive(!Owned(id));
-    }
+    ShowLock();
     if (CurentValue && static_cast<size_t>(id) < itemsPrice.size()) {
         CurentValue->text = std::to_string(itemsPrice[static_cast<size_t>(id)]);
     }
@@ -163,8 +161,17 @@ void ItemSelect::Buy() {
         return;
     }
     settings->SetInt(KeyOf(id), keys::On);
-    if (lockIcon) {
-        lockIcon->SetActive(false);
-    }
+    ShowLock();
     ShowCoins();
+}
+
+// Buying an owned item again would do nothing, so its button shows that it cannot.
+void ItemSelect::ShowLock() {
+    const bool owned = Owned(id);
+    if (lockIcon) {
+        lockIcon->SetActive(!owned);
+    }
+    if (buyButton) {
+        buyButton->interactable = !owned;
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/core/ref.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::SceneObject> shopOffer;
     engine::Ref<engine::SceneObject> lockIcon;
     engine::Ref<engine::SceneObject> nextMen;
+    engine::Ref<engine::Button> buyButton; // greyed out while the shown item is owned
     int32_t id = 0;
     bool canAnim = false;
     bool animaState = false;
@@ -60,4 +62,5 @@ private:
     void ShowNeighbours();
     void ShowItem();
     void ShowCoins();
+    void ShowLock();
 };

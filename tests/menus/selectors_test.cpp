@@ -108,6 +108,7 @@ protected:
         browser_->shopOffer = *shop_;
         browser_->lockIcon = browserObject.AddChild("Lock");
         browser_->nextMen = *next_;
+        browser_->buyButton = browserObject.AddChild("Buy").AddComponent<engine::Button>();
     }
     void BuildCards(SceneObject& root, Kind kind) {
         SceneObject& list = root.AddChild("Cards");
@@ -336,6 +337,21 @@ TEST_F(SelectorsTest, TheItemBrowserAtBothEnds) {
     EXPECT_EQ(browser_->prevItemImage->color.a, 255);
     EXPECT_EQ(browser_->nextItemImage->color.a, 255);
     EXPECT_EQ(browser_->CurentValue->text, "200");
+}
+
+// Buying an owned item does nothing, so the button says so before it is pressed.
+TEST_F(SelectorsTest, TheItemBrowserGreysOutBuyWhileTheShownItemIsOwned) {
+    kind_ = Kind::Browser;
+    Store().SetInt(keys::Coins, kPrice);
+    Store().SetInt(keys::Car(1), keys::On);
+    OpenSelector(Kind::Browser);
+    EXPECT_TRUE(browser_->buyButton->interactable) << "the first car is locked here";
+    Browse(1);
+    EXPECT_FALSE(browser_->buyButton->interactable);
+    BuyItem(kLocked);
+    EXPECT_FALSE(browser_->buyButton->interactable) << "just bought";
+    Browse(0);
+    EXPECT_TRUE(browser_->buyButton->interactable);
 }
 
 // The stored position is shown again; one the list does not hold shows the first item.

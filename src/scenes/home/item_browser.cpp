@@ -70,9 +70,10 @@ Browser BrowserPage(SceneObject& page, SceneObject& shopOffer, const engine::Res
                 &ItemSelect::PrevCar);
     ui::OnClick(IconButton(page, "Next", ui::kCentre, {250, 10}, ArrowIcon(true)), select,
                 &ItemSelect::NextCar);
-    ui::OnClick(
-        CaptionButton(page, "Buy", ui::kBottom, {-170, 36}, {300, kButtonHeight}, art::hud::kGold),
-        select, &ItemSelect::Buy);
+    engine::Button& buy =
+        CaptionButton(page, "Buy", ui::kBottom, {-170, 36}, {300, kButtonHeight}, art::hud::kGold);
+    ui::OnClick(buy, select, &ItemSelect::Buy);
+    select.buyButton = buy;
     ui::OnClick(
         CaptionButton(page, "Select", ui::kBottom, {170, 36}, {300, kButtonHeight}, art::hud::kGas),
         select, &ItemSelect::SelectCurrent);
