@@ -10,7 +10,7 @@
 
 namespace {
 
-// Every drawing under `o`, shown or not: the booster's flames wait switched off.
+// Moves every drawing under `o`, shown or not: the booster's flames wait switched off.
 void ShiftOrders(engine::SceneObject& o, int by) {
     for (int i = 0; i < o.ComponentCount(); ++i) {
         if (auto* drawing = dynamic_cast<engine::Drawable*>(&o.ComponentAt(i))) {

@@ -27,7 +27,7 @@ constexpr float kHalfView = 0.57735f; // tan 30°: half the height of the view p
 constexpr float kWidestAspect = 2.4f;
 constexpr int kSkyOrder = -80;
 constexpr int kDecorationOrder = -15;
-constexpr int kBurstOrder = car_orders::kOverAll; // over the car bought
+constexpr int kBurstOrder = car_orders::kOverAll; // over any car shown
 
 // A band that sits at fixed screen heights (fractions of the view, from the bottom) at
 // `distance` metres from the camera, and scrolls as far away things would.
