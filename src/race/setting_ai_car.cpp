@@ -3,9 +3,26 @@
 #include "platform/core/scene_object.h"
 #include "platform/log/log.h"
 #include "platform/physics/layers.h"
+#include "platform/render/drawable.h"
 #include "platform/render/sprite_renderer.h"
 
 #include <string>
+
+namespace {
+
+// Moves every drawing under `o`, shown or not: the booster's flames wait switched off.
+void ShiftOrders(engine::SceneObject& o, int by) {
+    for (int i = 0; i < o.ComponentCount(); ++i) {
+        if (auto* drawing = dynamic_cast<engine::Drawable*>(&o.ComponentAt(i))) {
+            drawing->sortingOrder += by;
+        }
+    }
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        ShiftOrders(o.Child(i), by);
+    }
+}
+
+} // namespace
 
 // A template with fewer parts than the roles need, or parts already gone, is skipped rather
 // than read past.
@@ -41,13 +58,19 @@ void Setting_AiCar::OnCheckChangeLayer(std::string_view Layer_Mask) {
     }
 }
 
+engine::SpriteRenderer* Setting_AiCar::Renderer(int index) const {
+    engine::SceneObject* part = Part(index);
+    return part != nullptr ? part->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+// The car's other drawings (driver, beam, dust, smoke, flames) move as far as its body, so
+// that the whole car keeps to a band of its own and never interleaves with another car.
 void Setting_AiCar::OnCheckChangeLayerOrder(int body, int wheel1, int wheel2) {
+    if (const engine::SpriteRenderer* bodySprite = Renderer(kBodySprite)) {
+        ShiftOrders(gameObject(), body - bodySprite->sortingOrder);
+    }
     const auto order = [this](int index, int sortingOrder) {
-        engine::SceneObject* part = Part(index);
-        if (part == nullptr) {
-            return;
-        }
-        if (auto* renderer = part->GetComponent<engine::SpriteRenderer>()) {
+        if (engine::SpriteRenderer* renderer = Renderer(index)) {
             renderer->sortingOrder = sortingOrder;
         }
     };

@@ -3,13 +3,17 @@
 // On every car template's root: re-tags, re-layers and re-orders the drawing of the car's
 // parts, so that the race start can turn a copy of the player's car into an opponent.
 // `Vehicle_Parts` roles: 0 the body (identity tag), 2 the body sprite, 3 the pickup trigger,
-// 7 and 9 the wheel sprites.
+// 7 and 9 the wheel sprites; the car's other drawings move with its body's sorting order.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class SpriteRenderer;
+}
 
 class Setting_AiCar : public engine::Component {
 public:
@@ -28,4 +32,5 @@ public:
 
 private:
     engine::SceneObject* Part(int index) const;
+    engine::SpriteRenderer* Renderer(int index) const;
 };

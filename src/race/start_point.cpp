@@ -5,6 +5,7 @@
 #include "race/random_index.h"
 #include "race/start_sound_controller.h"
 #include "state/keys.h"
+#include "vehicle/car_orders.h"
 #include "vehicle/car_tags.h"
 
 #include "platform/core/engine.h"
@@ -57,22 +58,25 @@ engine::SceneObject& StartPoint::SpawnOpponent(float ahead, const Marks& marks) 
     if (auto* setting = root.GetComponent<Setting_AiCar>()) {
         setting->OnCheckChangeTag(marks.body, marks.coin);
         setting->OnCheckChangeLayer(kOpponentLayerName);
-        setting->OnCheckChangeLayerOrder(marks.bodyOrder, marks.wheelOrder, marks.wheelOrder);
+        const int wheels = marks.band + car_orders::kWheel;
+        setting->OnCheckChangeLayerOrder(marks.band + car_orders::kBody, wheels, wheels);
     }
     return root;
 }
 
 engine::Sequence StartPoint::LoadAiCarsForAbTest() {
     co_await engine::Seconds{kFirstOpponentDelay};
-    engine::SceneObject& first = SpawnOpponent(
-        kFirstOpponentAhead, {car_tags::kOpponent1Body, car_tags::kOpponent1Pickup, 6, 8});
+    engine::SceneObject& first =
+        SpawnOpponent(kFirstOpponentAhead, {car_tags::kOpponent1Body, car_tags::kOpponent1Pickup,
+                                            car_orders::kFirstOpponent});
     Newcar = first;
     CarController1 = BodyOf(&first);
     Setting_AiCar1 = first.GetComponent<Setting_AiCar>();
 
     co_await engine::Seconds{kSecondOpponentDelay};
-    engine::SceneObject& second = SpawnOpponent(
-        kSecondOpponentAhead, {car_tags::kOpponent2Body, car_tags::kOpponent2Pickup, 4, 5});
+    engine::SceneObject& second =
+        SpawnOpponent(kSecondOpponentAhead, {car_tags::kOpponent2Body, car_tags::kOpponent2Pickup,
+                                             car_orders::kSecondOpponent});
     Newcar1 = second;
     CarController2 = BodyOf(&second);
     Setting_AiCar2 = second.GetComponent<Setting_AiCar>();

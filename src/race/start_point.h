@@ -50,7 +50,7 @@ protected:
 private:
     struct Marks {
         std::string_view body, coin;
-        int bodyOrder, wheelOrder;
+        int band; // the lowest sorting order of the car's band
     };
 
     engine::Sequence LoadAiCarsForAbTest();

@@ -1,3 +1,4 @@
+#include "scenes/drawings.h"
 #include "scenes/drive_fixture.h"
 
 #include "race/setting_ai_car.h"
@@ -7,11 +8,13 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 
+#include <map>
 #include <set>
 
 using engine::Physics2D;
 using engine::SceneObject;
 using testing_support::DriveFixture;
+using testing_support::ForEachDrawing;
 
 namespace {
 
@@ -107,13 +110,25 @@ TEST_F(CarTemplatesTest, OpponentMarksRetagRelayerAndReorderTheListedParts) {
     EXPECT_EQ(errors, std::vector<std::string>{"There is no layer named \"NoSuchLayer\""});
     EXPECT_EQ(root.layer, opponent);
 
-    setting.OnCheckChangeLayerOrder(6, 8, 7);
     const auto order = [&](int role) {
         return part(role)->GetComponent<engine::SpriteRenderer>()->sortingOrder;
     };
+    const int bodyBefore = order(Setting_AiCar::kBodySprite);
+    std::map<const engine::Drawable*, int> others;
+    ForEachDrawing(root, [&](const engine::Drawable& d) { others[&d] = d.sortingOrder; });
+    for (int role : {Setting_AiCar::kBodySprite, Setting_AiCar::kFirstWheelSprite,
+                     Setting_AiCar::kSecondWheelSprite}) {
+        others.erase(part(role)->GetComponent<engine::SpriteRenderer>());
+    }
+    EXPECT_GE(others.size(), 4u) << "driver, dust, smoke, flames";
+    setting.OnCheckChangeLayerOrder(6, 8, 7);
     EXPECT_EQ(order(Setting_AiCar::kBodySprite), 6);
     EXPECT_EQ(order(Setting_AiCar::kFirstWheelSprite), 8);
     EXPECT_EQ(order(Setting_AiCar::kSecondWheelSprite), 7);
+    for (const auto& [drawing, before] : others) {
+        EXPECT_EQ(drawing->sortingOrder, before + 6 - bodyBefore)
+            << drawing->gameObject().name << " moves with the body";
+    }
 }
 
 TEST_F(CarTemplatesTest, MarksSkipPartsAShortListDoesNotHave) {

@@ -75,8 +75,10 @@ TEST_F(RaceControlsTest, AHeldControlLightsUpUntilItIsLetGo) {
     }
 }
 
-// What the race screen shows at once, each in a place of its own. The "YOU" tag rides over the
-// car in the world, and full-screen layers (menus, panels) cover everything by design.
+// What the race screen shows at once, each in a place of its own: the level's captions of the
+// first seconds with the reset control of a car stuck at the start among them, the captions'
+// two lines each. The "YOU" tag rides over the car in the world, and full-screen layers
+// (menus, panels) cover everything by design.
 TEST_F(RaceControlsTest, NoTwoPartsOfTheRaceScreenOverlapAtAnyCommonAspect) {
     struct Case {
         const char* aspect;
@@ -86,22 +88,35 @@ TEST_F(RaceControlsTest, NoTwoPartsOfTheRaceScreenOverlapAtAnyCommonAspect) {
     const Case cases[] = {{"5:4", {900, 720}, true},
                           {"4:3", {960, 720}, true},
                           {"16:9", {1280, 720}, false},
-                          {"19.5:9", {1560, 720}, false}};
+                          {"19.5:9", {1560, 720}, false},
+                          {"20:9", {1600, 720}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aspect);
         OpenAt(c.screen);
         const engine::SceneObject* hud = Find("HUD");
         ASSERT_NE(hud, nullptr);
         EXPECT_EQ(hud->GetComponent<CompactHud>()->compact(), c.compact);
+        const engine::SceneObject* captions = Find("Level Captions");
+        ASSERT_NE(captions, nullptr);
+        ASSERT_TRUE(captions->activeInHierarchy()) << "the captions still show";
+        engine::SceneObject* reset = h.engine.FindAny([&](const engine::SceneObject& o) {
+            return o.parent() == hud && o.name == controls::Reset;
+        });
+        ASSERT_NE(reset, nullptr);
+        reset->SetActive(true);
+        h.Frames(1);
+        ui.Invalidate();
         std::vector<const engine::UiElement*> shown;
         for (const engine::UiElement& e : ui.layout().elements()) {
             const engine::Vec2 size = e.rect.Size();
-            if (e.object->parent() == hud && e.object->name != "You Marker" && size.x > 0 &&
-                size.y > 0 && size.x < c.screen.x) {
+            const engine::SceneObject* parent = e.object->parent();
+            const bool part =
+                parent == hud && e.object != captions && e.object->name != "You Marker";
+            if ((part || parent == captions) && size.x > 0 && size.y > 0 && size.x < c.screen.x) {
                 shown.push_back(&e);
             }
         }
-        EXPECT_GE(shown.size(), 8u);
+        EXPECT_GE(shown.size(), 10u);
         for (size_t i = 0; i < shown.size(); ++i) {
             const engine::UiRect& a = shown[i]->rect;
             EXPECT_TRUE(a.min.x >= 0 && a.min.y >= 0 && a.max.x <= c.screen.x &&

@@ -1,6 +1,8 @@
+#include "drawings.h"
 #include "race_fixture.h"
 
 #include "race/active_level.h"
+#include "scenes/items/item_names.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/race/goal_caption.h"
 #include "scenes/race/track_table.h"
@@ -10,12 +12,39 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 
 namespace {
 
 using testing_support::RaceFixture;
+
+// The lowest and the highest sorting order among some drawings.
+struct Orders {
+    int low = INT_MAX;
+    int high = INT_MIN;
+    void Add(int order) {
+        low = std::min(low, order);
+        high = std::max(high, order);
+    }
+};
+
+// The orders of every drawing under `o` into `parts`, or of its particle systems into
+// `effects` when that is given.
+void Collect(const engine::SceneObject& o, Orders& parts, Orders* effects = nullptr) {
+    testing_support::ForEachDrawing(o, [&](const engine::Drawable& d) {
+        const bool effect = effects != nullptr && d.kind() == engine::DrawKind::Particles;
+        (effect ? *effects : parts).Add(d.sortingOrder);
+    });
+}
+
+Orders CarOrders(const engine::SceneObject& root) {
+    Orders orders;
+    Collect(root, orders);
+    return orders;
+}
 
 class RaceLooksTest : public RaceFixture {
 protected:
@@ -84,6 +113,52 @@ TEST_F(RaceLooksTest, TheCarsLightTheRoadOnlyByNight) {
         ASSERT_TRUE(RunUntil([] { return StartPoint::instance && StartPoint::instance->Newcar1; }));
         h.Frames(2);
         EXPECT_EQ(Count("Headlight"), track.Nigh_Mode ? 3 : 0);
+    }
+}
+
+// Cars overlap on screen all race long: each is drawn whole, one in front of the other, the
+// player's in front of both. The items lie behind every car, and an item's fire and smoke in
+// front of them all. By day and by night, where the cars' beams are drawings of theirs too.
+TEST_F(RaceLooksTest, EachCarIsDrawnWholeThePlayersInFrontAndTheItemsAroundThem) {
+    const int everyItem = 7;
+    for (int track : {1, 4}) {
+        SCOPED_TRACE("track " + std::to_string(track));
+        OpenLevel(track, everyItem);
+        ASSERT_TRUE(RunUntil([] { return StartPoint::instance && StartPoint::instance->Newcar1; }));
+        h.Frames(2);
+        const StartPoint& start = *StartPoint::instance;
+        const Orders player = CarOrders(*start.playerCar->gameObject().parent());
+        const Orders first = CarOrders(*start.Newcar);
+        const Orders second = CarOrders(*start.Newcar1);
+        EXPECT_GT(player.low, first.high) << "the player's car over the first opponent";
+        EXPECT_GT(player.low, second.high) << "the player's car over the second opponent";
+        EXPECT_TRUE(first.low > second.high || second.low > first.high)
+            << "the opponents interleave: " << first.low << ".." << first.high << " and "
+            << second.low << ".." << second.high;
+
+        const int lowestCar = std::min({player.low, first.low, second.low});
+        const int highestCar = std::max({player.high, first.high, second.high});
+        std::set<std::string> seen;
+        h.engine.FindAny([&](engine::SceneObject& o) {
+            namespace items = scenes::items;
+            for (const char* item :
+                 {items::kCrate, items::kQuietCrate, items::kWreck, items::kDrum, items::kBoostPad,
+                  items::kProp, items::kCoin, items::kFuelCoin, items::kFruit}) {
+                if (o.name != item) {
+                    continue;
+                }
+                Orders drawings, effects;
+                Collect(o, drawings, &effects);
+                EXPECT_LT(drawings.high, lowestCar) << item << " behind every car";
+                if (effects.low != INT_MAX) {
+                    EXPECT_GT(effects.low, highestCar) << item << "'s effects over every car";
+                }
+                seen.insert(item);
+            }
+            return false;
+        });
+        EXPECT_TRUE(seen.contains(scenes::items::kDrum) && seen.contains(scenes::items::kWreck))
+            << seen.size() << " kinds of item";
     }
 }
 

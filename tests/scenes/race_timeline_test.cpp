@@ -8,6 +8,7 @@
 #include "scenes/levels/level_table.h"
 #include "scenes/race/race_panels.h"
 #include "state/controls.h"
+#include "vehicle/car_orders.h"
 
 #include "platform/physics/layers.h"
 #include "platform/render/sprite_renderer.h"
@@ -73,11 +74,15 @@ TEST_F(RaceTimelineTest, AWholeRaceFollowsTheTimetable) {
     const auto first = SecondsUntil(start, [&] { return bool(sp.Newcar); });
     ASSERT_TRUE(first);
     EXPECT_NEAR(*first, 0.5, kTimetableSlack);
-    ExpectOpponent(*sp.Newcar, startX, 8.25f, "Car1", "CoinTrigger1", 6, 8);
+    ExpectOpponent(*sp.Newcar, startX, 8.25f, "Car1", "CoinTrigger1",
+                   car_orders::kFirstOpponent + car_orders::kBody,
+                   car_orders::kFirstOpponent + car_orders::kWheel);
     const auto second = SecondsUntil(start, [&] { return bool(sp.Newcar1); });
     ASSERT_TRUE(second);
     EXPECT_NEAR(*second, 1.0, kTimetableSlack);
-    ExpectOpponent(*sp.Newcar1, startX, 16.5f, "Car2", "CoinTrigger2", 4, 5);
+    ExpectOpponent(*sp.Newcar1, startX, 16.5f, "Car2", "CoinTrigger2",
+                   car_orders::kSecondOpponent + car_orders::kBody,
+                   car_orders::kSecondOpponent + car_orders::kWheel);
 
     // Before 3.5 s the gas is refused however it is reached.
     EXPECT_FALSE(Tap("Gas")) << "the pedals are hidden before the race opens";

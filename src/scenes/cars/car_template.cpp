@@ -9,6 +9,7 @@
 #include "upgrades/drive_assist.h"
 #include "upgrades/upgrade_loader.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/car_orders.h"
 #include "vehicle/car_tags.h"
 #include "vehicle/euler_get.h"
 
@@ -30,11 +31,12 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr int kBeamOrder = 4; // under the cars and the items, over the ground
-constexpr int kDriverOrder = 9;
-constexpr int kBodyOrder = 10;
-constexpr int kWheelOrder = 11;
-constexpr int kEffectOrder = 12;
+// Built in the player's band; the race start moves an opponent's drawings down to its own.
+constexpr int kBeamOrder = car_orders::kPlayer + car_orders::kBeam;
+constexpr int kDriverOrder = car_orders::kPlayer + car_orders::kDriver;
+constexpr int kBodyOrder = car_orders::kPlayer + car_orders::kBody;
+constexpr int kWheelOrder = car_orders::kPlayer + car_orders::kWheel;
+constexpr int kEffectOrder = car_orders::kPlayer + car_orders::kEffect;
 constexpr float kTyreFriction = 2;
 constexpr float kHullFriction = 0.4f;
 constexpr engine::JointTranslationLimits2D kSuspensionTravel{-0.3f, 0.25f};

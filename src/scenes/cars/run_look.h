@@ -5,6 +5,7 @@
 // nothing and collects nothing.
 
 #include "scenes/cars/car_table.h"
+#include "vehicle/car_orders.h"
 
 #include "platform/core/resources.h"
 #include "platform/render/color.h"
@@ -22,7 +23,8 @@ struct RunLookStyle {
 // The best run racing along: see-through, behind every car.
 inline const RunLookStyle kGhostLook{"Ghost", {215, 238, 255, 150}, 0};
 // The run just driven, as the car itself looked.
-inline const RunLookStyle kReplayLook{"Replay", {255, 255, 255, 255}, 9};
+inline const RunLookStyle kReplayLook{
+    "Replay", {255, 255, 255, 255}, car_orders::kPlayer + car_orders::kDriver};
 
 engine::Template MakeRunLook(const CarModel& car, const RunLookStyle& style);
 

@@ -2,6 +2,7 @@
 
 #include "scenes/items/item_names.h"
 #include "track/destorye_object.h"
+#include "vehicle/car_orders.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -10,7 +11,7 @@
 namespace scenes::items {
 namespace {
 
-constexpr int kEffectOrder = 20;
+constexpr int kEffectOrder = car_orders::kOverAll;
 constexpr float kLingerSeconds = 2;
 
 struct Burst {

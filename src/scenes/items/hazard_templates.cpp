@@ -9,6 +9,7 @@
 #include "track/box_collission.h"
 #include "track/car_smash_controller.h"
 #include "track/drum_blast_controller.h"
+#include "vehicle/car_orders.h"
 
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/particle_system.h"
@@ -21,7 +22,7 @@ using engine::SceneObject;
 
 constexpr float kPadLift = 0.15f; // the strip's centre above the ground
 constexpr float kCrateMass = 1.5f;
-constexpr int kEffectOrder = 12;
+constexpr int kEffectOrder = car_orders::kOverCars + 1; // its smoke under, its flash over
 constexpr float kFlashSize = 1.6f;
 constexpr float kFlashSeconds = 0.15f;
 

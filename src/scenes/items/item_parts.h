@@ -3,6 +3,8 @@
 // Building blocks shared by the item templates: a drawing, a trigger on the pickups layer (only
 // a car's pickup meets it), a sound, a layer for props that only the ground stops.
 
+#include "vehicle/car_orders.h"
+
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/shape_colliders.h"
@@ -14,7 +16,7 @@
 
 namespace scenes::items {
 
-inline constexpr int kItemOrder = 5;
+inline constexpr int kItemOrder = car_orders::kItems;
 // Kicked props fly over the cars rather than blocking them; the ground still holds them.
 inline constexpr int kPropLayer = 9;
 inline constexpr const char* kPropLayerName = "Props";

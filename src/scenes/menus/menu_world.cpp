@@ -4,6 +4,7 @@
 #include "scenes/art/world_sprites.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/terrain/terrain_builder.h"
+#include "vehicle/car_orders.h"
 
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -26,7 +27,7 @@ constexpr float kHalfView = 0.57735f; // tan 30°: half the height of the view p
 constexpr float kWidestAspect = 2.4f;
 constexpr int kSkyOrder = -80;
 constexpr int kDecorationOrder = -15;
-constexpr int kBurstOrder = 20;
+constexpr int kBurstOrder = car_orders::kOverAll; // over any car shown
 
 // A band that sits at fixed screen heights (fractions of the view, from the bottom) at
 // `distance` metres from the camera, and scrolls as far away things would.

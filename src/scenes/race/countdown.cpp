@@ -3,6 +3,7 @@
 #include "race/start_sound_controller.h"
 #include "scenes/art/shapes.h"
 #include "scenes/race/race_parts.h"
+#include "vehicle/car_orders.h"
 
 #include "platform/render/animation.h"
 #include "platform/render/particle_system.h"
@@ -14,7 +15,7 @@ namespace {
 using engine::SceneObject;
 
 constexpr engine::Vec3 kLightAt{13, 3.5f, 0}; // ahead of the start, under the captions
-constexpr int kLightOrder = 20;
+constexpr int kLightOrder = car_orders::kOverAll;
 constexpr engine::Color kLightOff{60, 60, 60, 255};
 constexpr engine::Color kRed{230, 50, 40, 255};
 constexpr engine::Color kAmber{255, 170, 30, 255};

@@ -1,6 +1,7 @@
 #include "scenes/race/finish_banner.h"
 
 #include "race/start_point.h"
+#include "vehicle/car_orders.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/particle_system.h"
@@ -14,7 +15,7 @@ constexpr float kConfettiLift = 1.5f;
 constexpr float kConfettiAhead = 3; // the car rolls on into it, under the banner
 constexpr float kConfettiSpread = 2;
 constexpr int kConfettiPerColour = 30;
-constexpr int kConfettiOrder = 20;
+constexpr int kConfettiOrder = car_orders::kOverAll;
 constexpr std::array<engine::Color, 4> kConfetti{
     {{255, 204, 40, 255}, {230, 75, 60, 255}, {70, 150, 240, 255}, {70, 200, 95, 255}}};
 

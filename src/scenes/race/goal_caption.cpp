@@ -4,8 +4,10 @@
 #include "scenes/ui/ui_kit.h"
 
 #include "platform/core/engine.h"
+#include "platform/ui/rect_transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scenes {
 namespace {
@@ -19,6 +21,15 @@ constexpr engine::Color kOutline{20, 24, 34, 255};
 engine::Color Faded(engine::Color c, float opacity) {
     c.a = static_cast<uint8_t>(255 * opacity);
     return c;
+}
+
+// A line across the captions' width, so that it narrows with them on a narrow screen.
+SceneObject& Line(SceneObject& captions, std::string name, float below, float height) {
+    SceneObject& line = Place(captions, std::move(name), ui::kTop, {0, -below}, {0, height});
+    auto& rect = *line.GetComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    return line;
 }
 
 engine::Text& Outlined(engine::Text& text) {
@@ -60,10 +71,10 @@ void GoalCaption::Update() {
 
 // The level component words the goal caption its own way; the caption rewords it as a goal.
 SceneObject& BuildGoalCaption(SceneObject& canvas, Active_Level& level, BubbleLoad& bubble) {
-    SceneObject& captions =
-        Place(canvas, "Level Captions", ui::kTop, {0, -110 - ui::BannerBand()}, {600, 90});
-    auto& title = Outlined(Label(Place(captions, "Level", ui::kTop, {0, 0}, {600, 44}), "", 36));
-    auto& goal = Outlined(Label(Place(captions, "Goal", ui::kTop, {0, -46}, {600, 40}), "", 30));
+    SceneObject& captions = Place(canvas, "Level Captions", ui::kTop, {0, -110 - ui::BannerBand()},
+                                  {600, GoalCaption::kCaptionsHeight});
+    auto& title = Outlined(Label(Line(captions, "Level", 0, 44), "", 36));
+    auto& goal = Outlined(Label(Line(captions, "Goal", 46, 40), "", 30));
     level.Level_text = title;
     level.LevelText = goal;
     auto& caption = captions.AddComponent<GoalCaption>();

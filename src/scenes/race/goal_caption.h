@@ -18,6 +18,7 @@ class GoalCaption : public engine::Component {
 public:
     static constexpr float kHoldSeconds = 4;
     static constexpr float kFadeSeconds = 1;
+    static constexpr float kCaptionsHeight = 86; // the level's line over the goal's
 
     engine::Ref<Active_Level> level;
     engine::Ref<engine::Text> title, goal;

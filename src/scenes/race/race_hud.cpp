@@ -65,13 +65,15 @@ SceneObject& Distance(SceneObject& canvas, GameManager& manager) {
     return bar;
 }
 
-// On a screen of 4:3 or narrower the bar and the captions narrow and the captions go lower,
-// clear of the wallet and the speedometer.
+// On a screen of 4:3 or narrower the bar narrows, and the captions narrow to the gap between
+// the wallet and the speedometer under the bar's readouts, so that they stay over the reset
+// control.
 void CompactTopRow(SceneObject& canvas, SceneObject& distance, SceneObject& captions) {
     auto& compact = canvas.AddComponent<CompactHud>();
     const float top = -ui::BannerBand();
     compact.Add(*distance.GetComponent<engine::RectTransform>(), {{0, top - 30}, {300, 26}});
-    compact.Add(*captions.GetComponent<engine::RectTransform>(), {{0, top - 160}, {480, 70}});
+    compact.Add(*captions.GetComponent<engine::RectTransform>(),
+                {{0, top - 100}, {340, GoalCaption::kCaptionsHeight}});
 }
 
 void YouMarker(SceneObject& canvas) {
