@@ -63,7 +63,8 @@ public:
         for (bool again = true; again;) {
             again = false;
             for (const std::string& control : controls) {
-                if (Has(control) || std::ranges::find(settled, control) != settled.end()) {
+                if (Has(control) ||
+                    std::find(settled.begin(), settled.end(), control) != settled.end()) {
                     continue;
                 }
                 settled.push_back(control);
@@ -79,11 +80,13 @@ public:
 
 private:
     const Binding* Holder(Input input) const {
-        const auto it = std::ranges::find(bound_, input, Field);
+        const auto it = std::find_if(bound_.begin(), bound_.end(),
+                                     [&](const Binding& b) { return b.*Field == input; });
         return it != bound_.end() ? &*it : nullptr;
     }
     bool Has(const std::string& control) const {
-        return std::ranges::find(bound_, control, &Binding::control) != bound_.end();
+        return std::find_if(bound_.begin(), bound_.end(),
+                            [&](const Binding& b) { return b.control == control; }) != bound_.end();
     }
     void TakeFree(const std::string& control) {
         for (const Binding& b : defaults_) {
