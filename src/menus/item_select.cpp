@@ -113,6 +113,13 @@ void ItemSelect::ShowNeighbours() {
     Tint(prevItemImage, hasPrev ? kOpaque : kClear);
     ShowIcon(nextItemImage, hasNext ? itemIcons[static_cast<size_t>(id + 1)] : nullptr);
     Tint(nextItemImage, hasNext ? kOpaque : kClear);
+    // A step past either end keeps the item, so its arrow shows that it cannot.
+    if (prevButton) {
+        prevButton->interactable = hasPrev;
+    }
+    if (nextButton) {
+        nextButton->interactable = hasNext;
+    }
 }
 
 void ItemSelect::ShowItem() {

@@ -38,7 +38,8 @@ public:
     engine::Ref<engine::SceneObject> shopOffer;
     engine::Ref<engine::SceneObject> lockIcon;
     engine::Ref<engine::SceneObject> nextMen;
-    engine::Ref<engine::Button> buyButton; // greyed out while the shown item is owned
+    engine::Ref<engine::Button> buyButton;              // greyed out while the shown item is owned
+    engine::Ref<engine::Button> prevButton, nextButton; // greyed out at their end of the list
     int32_t id = 0;
     bool canAnim = false;
     bool animaState = false;

@@ -32,15 +32,15 @@ void Upgrade::OnEnable() {
 Upgrade::Row Upgrade::RowOf(UpgradeCategory category) const {
     switch (category) {
     case UpgradeCategory::Engine:
-        return {enginePrice, TorqueTXT, priceTorqueTXT};
+        return {enginePrice, TorqueTXT, priceTorqueTXT, engineButton};
     case UpgradeCategory::Suspension:
-        return {suspensionPrice, SuspensionTXT, priceSuspensionTXT};
+        return {suspensionPrice, SuspensionTXT, priceSuspensionTXT, suspensionButton};
     case UpgradeCategory::Speed:
-        return {speedPrice, SpeedTXT, priceSpeedTXT};
+        return {speedPrice, SpeedTXT, priceSpeedTXT, speedButton};
     case UpgradeCategory::Fuel:
         break;
     }
-    return {fuelPrice, FuelTXT, priceFuelTXT};
+    return {fuelPrice, FuelTXT, priceFuelTXT, fuelButton};
 }
 
 void Upgrade::LoadUpgrade() {
@@ -59,6 +59,10 @@ void Upgrade::ShowRow(UpgradeCategory category, bool bought) {
     Show(row.level, bought ? BoughtLevelLabel(level, row.prices.size())
                            : LevelLabel(level, row.prices.size()));
     Show(row.price, ShopPriceLabel(row.prices, level));
+    // A complete category sells nothing more, so its button shows that it cannot.
+    if (row.buy) {
+        row.buy->interactable = NextUpgradePrice(row.prices, level).has_value();
+    }
 }
 
 void Upgrade::ShowCoins() {

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/sequence/sequence.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -33,6 +34,11 @@ public:
     engine::Ref<engine::Text> priceSuspensionTXT;
     engine::Ref<engine::Text> priceFuelTXT;
     engine::Ref<engine::Text> priceSpeedTXT;
+    // The buy buttons, greyed out once their category is complete.
+    engine::Ref<engine::Button> engineButton;
+    engine::Ref<engine::Button> suspensionButton;
+    engine::Ref<engine::Button> fuelButton;
+    engine::Ref<engine::Button> speedButton;
     engine::Ref<engine::SceneObject> Shop;
     engine::Ref<engine::SceneObject> Loading;
     std::shared_ptr<const engine::AudioClip> Buy;
@@ -56,6 +62,7 @@ private:
         const std::vector<int32_t>& prices;
         const engine::Ref<engine::Text>& level;
         const engine::Ref<engine::Text>& price;
+        const engine::Ref<engine::Button>& buy;
     };
     Row RowOf(UpgradeCategory category) const;
     void Purchase(UpgradeCategory category);

@@ -51,9 +51,7 @@ void UpgradeCar::SetChooseItem(int _index) {
         }
     }
     const auto category = static_cast<UpgradeCategory>(_index);
-    if (priceText) {
-        priceText->text = PanelPriceLabel(chosen.price, LevelOf(category));
-    }
+    ShowPrice(chosen, LevelOf(category));
     if (headText) {
         headText->text = std::string(InfoOf(category).headText);
     }
@@ -82,8 +80,16 @@ void UpgradeCar::Purchase(UpgradeCategory category) {
     if (item.levelInfo) {
         item.levelInfo->text = LevelLabel(level + 1, item.price.size());
     }
+    ShowPrice(item, level + 1);
+}
+
+// A complete item sells nothing more, so the upgrade button shows that it cannot.
+void UpgradeCar::ShowPrice(const UpgradeItem& item, int32_t level) {
     if (priceText) {
-        priceText->text = PanelPriceLabel(item.price, level + 1);
+        priceText->text = PanelPriceLabel(item.price, level);
+    }
+    if (upgradeButton) {
+        upgradeButton->interactable = NextUpgradePrice(item.price, level).has_value();
     }
 }
 

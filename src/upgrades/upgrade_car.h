@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -33,6 +34,7 @@ public:
     engine::Ref<engine::Text> priceText;
     engine::Ref<engine::Text> contentText;
     engine::Ref<engine::Text> headText;
+    engine::Ref<engine::Button> upgradeButton; // greyed out while the selected item is complete
     int32_t _type = 0;
     engine::Ref<engine::SceneObject> loading;
     int32_t id = 0;
@@ -53,4 +55,5 @@ private:
     int32_t LevelOf(UpgradeCategory category) const;
     void Purchase(UpgradeCategory category);
     bool Pay(int32_t price);
+    void ShowPrice(const UpgradeItem& item, int32_t level);
 };

@@ -97,7 +97,12 @@ void FocusNavigator::MakeRing() {
 }
 
 bool FocusNavigator::Reachable(Component& control, UiRect* rect) const {
-    if (!Accepts(control)) {
+    return Accepts(control) && InPlace(control, rect);
+}
+
+// Shown, switched on and uncovered, whether or not it takes a press now.
+bool FocusNavigator::InPlace(Component& control, UiRect* rect) const {
+    if (!control.isActiveAndEnabled()) {
         return false;
     }
     const UiElement* e = ui_->layout().Find(control.gameObject());
@@ -155,9 +160,11 @@ Component* FocusNavigator::DefaultFocus() const {
     return best->control;
 }
 
+// A control that greys out under the focus keeps it until the focus moves on, so a key held
+// on an arrow at the end of its list does not land on another control and press that.
 void FocusNavigator::KeepFocus() {
     ui_->Invalidate();
-    if (!focused_ || !Reachable(*focused_)) {
+    if (!focused_ || !InPlace(*focused_)) {
         focused_ = DefaultFocus();
     }
 }
@@ -194,7 +201,7 @@ void FocusNavigator::Update() {
 
 void FocusNavigator::Move(Vec2 direction) {
     UiRect from;
-    if (!focused_ || !Reachable(*focused_, &from)) {
+    if (!focused_ || !InPlace(*focused_, &from)) {
         return;
     }
     const Vec2 size = from.Size();
@@ -259,7 +266,7 @@ void FocusNavigator::PlaceRing() {
     if (ring == nullptr || canvas == nullptr) {
         return;
     }
-    const bool shown = focused_ && Reachable(*focused_, &rect);
+    const bool shown = focused_ && InPlace(*focused_, &rect);
     ring->gameObject().SetActive(shown);
     if (!shown) {
         return;

@@ -11,8 +11,10 @@
 // toggles and sliders whose centre is on the screen and not covered there by anything that
 // takes pointers. So an open dialog (a panel with a picture over the screen) hides the buttons
 // behind it, and the focus moves into the dialog; when the focused control goes away the focus
-// returns to `firstFocus`, or to the top-left control. A key whose binding pressed a control of
-// the scene this frame (Escape on a "pause" button) is left to that control.
+// returns to `firstFocus`, or to the top-left control. One that greys out where it is keeps the
+// focus, pressing nothing, until an arrow moves it on to a control that takes presses. A key whose
+// binding pressed a control of the scene this frame (Escape on a "pause" button) is left to that
+// control.
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -54,6 +56,7 @@ private:
         UiRect rect; // screen pixels
     };
     bool Reachable(Component& control, UiRect* rect = nullptr) const;
+    bool InPlace(Component& control, UiRect* rect = nullptr) const;
     void Targets(std::vector<Target>& out) const;
     Component* DefaultFocus() const;
     void KeepFocus();

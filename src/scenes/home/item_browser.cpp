@@ -66,10 +66,13 @@ Browser BrowserPage(SceneObject& page, SceneObject& shopOffer, const engine::Res
         ui::Label(ui::Place(page, "Price", ui::kCentre, {40, -170}, {120, 50}), "", 34);
     select.CurentValue->color = art::hud::kGold;
     select.CurentValue->alignment = engine::TextAlign::Left;
-    ui::OnClick(IconButton(page, "Previous", ui::kCentre, {-250, 10}, ArrowIcon(false)), select,
-                &ItemSelect::PrevCar);
-    ui::OnClick(IconButton(page, "Next", ui::kCentre, {250, 10}, ArrowIcon(true)), select,
-                &ItemSelect::NextCar);
+    engine::Button& previous =
+        IconButton(page, "Previous", ui::kCentre, {-250, 10}, ArrowIcon(false));
+    ui::OnClick(previous, select, &ItemSelect::PrevCar);
+    select.prevButton = previous;
+    engine::Button& next = IconButton(page, "Next", ui::kCentre, {250, 10}, ArrowIcon(true));
+    ui::OnClick(next, select, &ItemSelect::NextCar);
+    select.nextButton = next;
     engine::Button& buy =
         CaptionButton(page, "Buy", ui::kBottom, {-170, 36}, {300, kButtonHeight}, art::hud::kGold);
     ui::OnClick(buy, select, &ItemSelect::Buy);

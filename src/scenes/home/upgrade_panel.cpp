@@ -72,9 +72,11 @@ UpgradePanel BuildUpgradePanel(SceneObject& page, SceneObject& loading) {
     panel.contentText = Detail(page, "Content", kItemsTop - 76, 26, false);
     panel.priceText = Detail(page, "Price", kItemsTop - 122, 32, true);
     panel.priceText->color = art::hud::kGold;
-    ui::OnClick(CaptionButton(page, "Upgrade", ui::kTopLeft, {kDetailsX, kItemsTop - 176},
-                              {300, kButtonHeight}, art::hud::kGas),
-                panel, &UpgradeCar::Upgrade);
+    engine::Button& upgrade =
+        CaptionButton(page, "Upgrade", ui::kTopLeft, {kDetailsX, kItemsTop - 176},
+                      {300, kButtonHeight}, art::hud::kGas);
+    ui::OnClick(upgrade, panel, &UpgradeCar::Upgrade);
+    panel.upgradeButton = upgrade;
     ui::OnClick(
         CaptionButton(page, "Start Race", ui::kBottomRight, {-40, 40}, {360, 110}, art::hud::kJump),
         panel, &UpgradeCar::StartGame);

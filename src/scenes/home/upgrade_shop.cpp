@@ -22,15 +22,19 @@ struct Row {
     std::vector<int32_t> Upgrade::*prices;
     engine::Ref<engine::Text> Upgrade::*level;
     engine::Ref<engine::Text> Upgrade::*price;
+    engine::Ref<engine::Button> Upgrade::*button;
     void (Upgrade::*buy)();
 };
 // Engine, suspension, speed (tyres), fuel: the order of the upgrade texts.
 const Row kRows[] = {
-    {&Upgrade::enginePrice, &Upgrade::TorqueTXT, &Upgrade::priceTorqueTXT, &Upgrade::EngineUpgrade},
+    {&Upgrade::enginePrice, &Upgrade::TorqueTXT, &Upgrade::priceTorqueTXT, &Upgrade::engineButton,
+     &Upgrade::EngineUpgrade},
     {&Upgrade::suspensionPrice, &Upgrade::SuspensionTXT, &Upgrade::priceSuspensionTXT,
-     &Upgrade::SuspensionUpgrade},
-    {&Upgrade::speedPrice, &Upgrade::SpeedTXT, &Upgrade::priceSpeedTXT, &Upgrade::SpeedUpgrade},
-    {&Upgrade::fuelPrice, &Upgrade::FuelTXT, &Upgrade::priceFuelTXT, &Upgrade::FuelUpgrade},
+     &Upgrade::suspensionButton, &Upgrade::SuspensionUpgrade},
+    {&Upgrade::speedPrice, &Upgrade::SpeedTXT, &Upgrade::priceSpeedTXT, &Upgrade::speedButton,
+     &Upgrade::SpeedUpgrade},
+    {&Upgrade::fuelPrice, &Upgrade::FuelTXT, &Upgrade::priceFuelTXT, &Upgrade::fuelButton,
+     &Upgrade::FuelUpgrade},
 };
 
 engine::Text& Field(SceneObject& row, const char* name, float x, float width, float size) {
@@ -55,8 +59,10 @@ void AddRow(SceneObject& page, Upgrade& shop, int index) {
     shop.*r.price = Field(row, "Price", 540, 150, 28);
     (shop.*r.price)->color = art::hud::kGold;
     shop.*r.prices = UpgradePrices(index);
-    ui::OnClick(CaptionButton(row, "Buy " + name, ui::kRight, {-12, 0}, {290, 72}, art::hud::kGas),
-                shop, r.buy);
+    engine::Button& buy =
+        CaptionButton(row, "Buy " + name, ui::kRight, {-12, 0}, {290, 72}, art::hud::kGas);
+    ui::OnClick(buy, shop, r.buy);
+    shop.*r.button = buy;
 }
 
 } // namespace

@@ -184,6 +184,23 @@ TEST_F(FocusNavigatorTest, OnlyWhatAFingerCouldReachTakesTheFocus) {
     }
 }
 
+// A press that greys its own button (an arrow at the end of its list) leaves the focus there,
+// so the next press of the same key lands on nothing else; an arrow moves it on.
+TEST_F(FocusNavigatorTest, AButtonThatGreysOutUnderTheFocusKeepsItAndPressesNothing) {
+    Get("Right")->onClick.AddListener([this] { Get("Right")->interactable = false; });
+    navigator->Focus(*Get("Right"));
+    Tap(Key::Return);
+    EXPECT_EQ(Focused(), "Right");
+    ASSERT_NE(Ring(), nullptr) << "the ring stays on the greyed button";
+    Tap(Key::Return);
+    Tap(PadInput::A);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Right"});
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "Bottom Right");
+    Tap(Key::Up);
+    EXPECT_EQ(Focused(), "Middle") << "greyed controls are stepped over";
+}
+
 TEST_F(FocusNavigatorTest, AnOpenDialogTakesTheFocusAndGivesItBackWhenItCloses) {
     engine::SceneObject& dialog = Place("Dialog", {0, 0}, {}, {1280, 720});
     for (auto [name, x] : {std::pair{"Yes", -150.0f}, {"No", 150.0f}}) {
