@@ -54,6 +54,7 @@ public:
     Drawing(bench::GameRig& rig, engine::Window& window)
         : renderer(rig.engine, window.renderer()), engine_(rig.engine),
           canvas_(rig.ui, window.renderer()), presenter_(window, capture_) {
+        rig.engine.drawsFrames = true; // its particles and turning coins are drawn too
         for (engine::System* system : Systems()) {
             engine_.AddSystem(*system);
         }
