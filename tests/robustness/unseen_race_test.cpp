@@ -6,17 +6,20 @@
 
 #include "race/game_manager.h"
 #include "state/keys.h"
+#include "track/y.h"
 #include "vehicle/car_controller.h"
 
 #include "platform/render/particle_system.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using testing_support::HeadlessGame;
 
-constexpr double kRaceBoundSeconds = 60;
+constexpr double kRaceBoundSeconds = 150;
 
 struct RaceEnd {
     double finishTime = 0;
@@ -40,7 +43,7 @@ int LiveParticles(engine::Engine& engine) {
 int TurnedFaces(engine::Engine& engine) {
     int turned = 0;
     engine.FindAny([&](engine::SceneObject& o) {
-        turned += (o.name == "Face" || o.name == "Star") && o.localScale.x != 1 ? 1 : 0;
+        turned += o.GetComponent<Y>() != nullptr && o.localScale.x != 1 ? 1 : 0;
         return false;
     });
     return turned;
@@ -48,13 +51,13 @@ int TurnedFaces(engine::Engine& engine) {
 
 class UnseenRaceTest : public SettingsFixture {
 protected:
-    RaceEnd Race(bool drawn) {
+    RaceEnd Race(int track, int level, bool drawn) {
         HeadlessGame game(Store());
         game.engine().drawsFrames = drawn;
-        Store().SetInt(keys::currentTrack, 1);
-        Store().SetInt(keys::SelectedLevel, 1);
+        Store().SetInt(keys::currentTrack, track);
+        Store().SetInt(keys::SelectedLevel, level);
         Store().SetInt(keys::Coins, 0);
-        game.engine().scenes().LoadScene("Track1");
+        game.engine().scenes().LoadScene("Track" + std::to_string(track));
         game.autopilot().SetOn(true);
         RaceEnd end;
         const GameManager* manager = nullptr;
@@ -80,9 +83,7 @@ protected:
     }
 };
 
-TEST_F(UnseenRaceTest, PlaysExactlyAsTheDrawnRaceWithoutItsParticlesOrTurns) {
-    const RaceEnd drawn = Race(true);
-    const RaceEnd unseen = Race(false);
+void ExpectAlike(const RaceEnd& drawn, const RaceEnd& unseen) {
     EXPECT_EQ(unseen.finishTime, drawn.finishTime);
     ASSERT_EQ(unseen.cars.size(), 3u);
     ASSERT_EQ(unseen.cars.size(), drawn.cars.size());
@@ -96,6 +97,15 @@ TEST_F(UnseenRaceTest, PlaysExactlyAsTheDrawnRaceWithoutItsParticlesOrTurns) {
     EXPECT_GT(drawn.turnedFaces, 0);
     EXPECT_EQ(unseen.mostParticles, 0) << "no particle is made for nobody to see";
     EXPECT_EQ(unseen.turnedFaces, 0);
+}
+
+// The first level, and the last by day and by night, where every kind of item (the boost
+// pads, drums, wrecks and crates with their flames, smoke and bursts) is in play.
+TEST_F(UnseenRaceTest, PlaysExactlyAsTheDrawnRaceWithoutItsParticlesOrTurns) {
+    for (const auto& [track, level] : {std::pair{1, 1}, {1, 7}, {4, 7}}) {
+        SCOPED_TRACE("track " + std::to_string(track) + " level " + std::to_string(level));
+        ExpectAlike(Race(track, level, true), Race(track, level, false));
+    }
 }
 
 } // namespace

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{scene_names::Startup, nullptr, "Privacy Panel", "Accept", "Accept"},
         DialogCase{scene_names::MainPage, "Privacy", "Privacy Panel", "Later", "Privacy Policy"},
         DialogCase{scene_names::MainPage, "Exit", "Exit Dialog", "No", "No"},
-        DialogCase{scene_names::MapSetting, "Track 2", "Not Enough Coins", "Close", "Watch Video"}),
+        DialogCase{scene_names::MapSetting, "Track 2", "Not Enough Coins", "Close", "Watch Video"},
+        DialogCase{scene_names::Settings, "Comfort", "Comfort Dialog", "Back", "Back"}),
     [](const auto& info) { return Named(std::string(info.param.scene) + info.param.dialog); });
 
 struct BackCase {

@@ -2,6 +2,8 @@
 #include "race_fixture.h"
 
 #include "race/active_level.h"
+#include "race/ghost_race.h"
+#include "race/replay_viewer.h"
 #include "scenes/items/item_names.h"
 #include "scenes/levels/level_table.h"
 #include "scenes/race/goal_caption.h"
@@ -160,6 +162,34 @@ TEST_F(RaceLooksTest, EachCarIsDrawnWholeThePlayersInFrontAndTheItemsAroundThem)
         EXPECT_TRUE(seen.contains(scenes::items::kDrum) && seen.contains(scenes::items::kWreck))
             << seen.size() << " kinds of item";
     }
+}
+
+// The best run races along behind every car, and the run just driven is watched where the
+// player's car was drawn: over the opponents, under an item's fire and smoke.
+TEST_F(RaceLooksTest, TheGhostIsDrawnBehindEveryCarAndTheReplayAsThePlayersCar) {
+    OpenLevel(1, 7);
+    ASSERT_TRUE(RunUntil([] { return StartPoint::instance && StartPoint::instance->Newcar1; }));
+    h.Frames(2);
+    const StartPoint& start = *StartPoint::instance;
+    const Orders player = CarOrders(*start.playerCar->gameObject().parent());
+    const int opponentsLow = std::min(CarOrders(*start.Newcar).low, CarOrders(*start.Newcar1).low);
+    const int opponentsHigh =
+        std::max(CarOrders(*start.Newcar).high, CarOrders(*start.Newcar1).high);
+    const engine::SceneObject* drum = Find(scenes::items::kDrum);
+    ASSERT_NE(drum, nullptr);
+    Orders drumParts, fire;
+    Collect(*drum, drumParts, &fire);
+
+    auto* ghosts = h.engine.FindObjectOfType<GhostRace>();
+    auto* replays = h.engine.FindObjectOfType<ReplayViewer>();
+    ASSERT_TRUE(ghosts && replays && !ghosts->looks.empty() && !replays->looks.empty());
+    const Orders ghost = CarOrders(h.engine.Instantiate(ghosts->looks[0], {}, 0));
+    const Orders replay = CarOrders(h.engine.Instantiate(replays->looks[0], {}, 0));
+    EXPECT_LT(ghost.high, opponentsLow) << "the ghost behind every car";
+    EXPECT_GE(replay.low, player.low) << "the replay in the player's car's place";
+    EXPECT_LE(replay.high, player.high);
+    EXPECT_GT(replay.low, opponentsHigh);
+    EXPECT_LT(replay.high, fire.low);
 }
 
 TEST_F(RaceLooksTest, TheGaugeRingAndTheNeedleShowOneSpeed) {

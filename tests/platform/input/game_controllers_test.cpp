@@ -98,6 +98,23 @@ protected:
         Pump();
     }
     float FireTravel() { return ui.pointers().Travel(*fire, false); }
+    // Events as SDL hands them over, each pad named by its instance id.
+    void Send(Uint32 type, SDL_JoystickID pad, Uint8 input = 0, Sint16 value = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_CONTROLLERAXISMOTION) {
+            event.caxis.which = pad;
+            event.caxis.axis = input;
+            event.caxis.value = value;
+        } else if (type == SDL_CONTROLLERDEVICEREMOVED) {
+            event.cdevice.which = pad;
+        } else {
+            event.cbutton.which = pad;
+            event.cbutton.button = input;
+        }
+        controllers.Handle(event, bindings);
+        h.Frames(1);
+    }
 
     bool ready = false;
     int index = -1;
@@ -188,6 +205,37 @@ TEST_F(GameControllersTest, APadPulledOutLetsGoOfItsOwnInputsOnly) {
     EXPECT_FALSE(brake->isPressed());
     Trigger(0);
     EXPECT_FALSE(fire->isPressed());
+}
+
+// A pad whose link drops may go without SDL first letting go of what it held: the pad's own
+// inputs are let go of by its instance id, which is not its device index.
+TEST_F(GameControllersTest, APadGoneWithoutLettingGoIsLetGoOfByItsInstanceId) {
+    constexpr SDL_JoystickID kFirst = 7, kSecond = 8;
+    constexpr Sint16 kFull = 32767, kLight = 9000;
+    Send(SDL_CONTROLLERAXISMOTION, kFirst, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kFull);
+    Send(SDL_CONTROLLERAXISMOTION, kSecond, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kLight);
+    Send(SDL_CONTROLLERBUTTONDOWN, kFirst, SDL_CONTROLLER_BUTTON_A);
+    Send(SDL_CONTROLLERBUTTONDOWN, kSecond, SDL_CONTROLLER_BUTTON_Y);
+    Send(SDL_CONTROLLERBUTTONDOWN, kFirst, SDL_CONTROLLER_BUTTON_Y);
+    ASSERT_EQ(FireTravel(), 1);
+    ASSERT_TRUE(jump->isPressed() && shield->isPressed());
+
+    Send(SDL_CONTROLLERDEVICEREMOVED, 0);
+    EXPECT_EQ(FireTravel(), 1) << "no pad has the id 0: a device index lets go of nothing";
+    EXPECT_TRUE(jump->isPressed() && shield->isPressed());
+
+    Send(SDL_CONTROLLERDEVICEREMOVED, kFirst);
+    EXPECT_TRUE(fire->isPressed()) << "the second pad's trigger";
+    EXPECT_GT(FireTravel(), 0);
+    EXPECT_LT(FireTravel(), 0.5f);
+    EXPECT_FALSE(jump->isPressed()) << "only the first pad held A";
+    EXPECT_FALSE(input.GetPad(PadInput::A));
+    EXPECT_TRUE(shield->isPressed()) << "the second pad holds Y too";
+
+    Send(SDL_CONTROLLERDEVICEREMOVED, kSecond);
+    EXPECT_FALSE(fire->isPressed());
+    EXPECT_FALSE(shield->isPressed());
+    EXPECT_FALSE(input.GetPad(PadInput::RightTrigger) || input.GetPad(PadInput::Y));
 }
 
 } // namespace
