@@ -86,7 +86,8 @@ void ParticleSystem::Simulate(float seconds) {
     }
 }
 
-// Unseen particles would only cost time: the system keeps its clock and its play state.
+// Unseen particles would only cost time. The system keeps its clock and its bursts; with no
+// particles left to outlive its emission, a burst-once system stops playing when that ends.
 void ParticleSystem::Emit(int count) {
     if (!engine().drawsFrames) {
         return;
