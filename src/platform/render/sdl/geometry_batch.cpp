@@ -8,6 +8,8 @@ namespace {
 
 // Sharp corners are cut at this many half-widths, so thin spikes do not shoot out.
 constexpr float kMiterLimit = 3;
+// Pixels an opaque run needs to be worth an unblended call of its own on a graphics card.
+constexpr float kLeastOpaqueRun = 4096;
 
 Vec2 Normalized(Vec2 v) {
     const float length = v.Length();
@@ -29,6 +31,11 @@ Vec2 MiterOffset(Vec2 previous, Vec2 p, Vec2 next, float halfWidth) {
     }
     const float length = std::min(halfWidth / cosine, halfWidth * kMiterLimit);
     return miter * length;
+}
+
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool Opaque(const SDL_Vertex& v) {
@@ -178,20 +185,26 @@ void GeometryBatch::Fill(SDL_Renderer* renderer, const FilledRect& rect, SDL_Ble
     SDL_SetRenderDrawBlendMode(renderer, blend);
 }
 
-// Opaque triangles are drawn without blending: the same pixels, and SDL's software renderer
-// fills them in place rather than through a blended copy of each triangle's box.
+// Opaque triangles are drawn without blending, which SDL's software renderer fills faster.
+// On a graphics card blending costs nothing but each change of it is a call of its own, so
+// there a small opaque run between translucent ones (a shape's fill between the smooth edges
+// around it) is blended with them: a blended opaque pixel is the same pixel.
 void GeometryBatch::Draw(SDL_Renderer* renderer, int first, int count) const {
     if (count <= 0) {
         return;
     }
     SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer, &kept);
+    const bool software = DrawsInSoftware(renderer);
+    const auto unblended = [&](int start, int stop) {
+        return OpaqueTriangle(start) && (software || RunPixels(start, stop) >= kLeastOpaqueRun);
+    };
     const int end = first + count;
     for (int start = first; start < end;) {
-        const bool opaque = OpaqueTriangle(start);
-        int stop = start + 3;
-        while (stop < end && OpaqueTriangle(stop) == opaque) {
-            stop += 3;
+        int stop = RunEnd(start, end);
+        const bool opaque = unblended(start, stop);
+        while (!opaque && stop < end && !unblended(stop, RunEnd(stop, end))) {
+            stop = RunEnd(stop, end);
         }
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : kept);
         SDL_RenderGeometry(renderer, nullptr, vertices_.data(), VertexCount(),
@@ -199,6 +212,27 @@ void GeometryBatch::Draw(SDL_Renderer* renderer, int first, int count) const {
         start = stop;
     }
     SDL_SetRenderDrawBlendMode(renderer, kept);
+}
+
+// Where the triangles from index `start` on stop being all opaque, or all not.
+int GeometryBatch::RunEnd(int start, int end) const {
+    const bool opaque = OpaqueTriangle(start);
+    int stop = start + 3;
+    while (stop < end && OpaqueTriangle(stop) == opaque) {
+        stop += 3;
+    }
+    return stop;
+}
+
+float GeometryBatch::RunPixels(int start, int stop) const {
+    float area = 0;
+    for (int i = start; i < stop; i += 3) {
+        const SDL_FPoint a = vertices_[static_cast<size_t>(indices_[i])].position;
+        const SDL_FPoint b = vertices_[static_cast<size_t>(indices_[i + 1])].position;
+        const SDL_FPoint c = vertices_[static_cast<size_t>(indices_[i + 2])].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
 }
 
 } // namespace engine

@@ -52,6 +52,8 @@ private:
         Color color;
     };
     bool OpaqueTriangle(int first) const;
+    int RunEnd(int start, int end) const;
+    float RunPixels(int start, int stop) const;
     static void Fill(SDL_Renderer* renderer, const FilledRect& rect, SDL_BlendMode blend);
 
     std::vector<SDL_Vertex> vertices_;
