@@ -99,7 +99,7 @@ void ExpectAlike(const RaceEnd& drawn, const RaceEnd& unseen) {
     EXPECT_EQ(unseen.turnedFaces, 0);
 }
 
-// The first level, and the last by day and by night, where every kind of item (the boost
+// The second level, and the last by day and by night, where every kind of item (the boost
 // pads, drums, wrecks and crates with their flames, smoke and bursts) is in play.
 TEST_F(UnseenRaceTest, PlaysExactlyAsTheDrawnRaceWithoutItsParticlesOrTurns) {
     for (const auto& [track, level] : {std::pair{1, 1}, {1, 7}, {4, 7}}) {
