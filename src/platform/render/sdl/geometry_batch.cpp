@@ -203,8 +203,12 @@ void GeometryBatch::Draw(SDL_Renderer* renderer, int first, int count) const {
     for (int start = first; start < end;) {
         int stop = RunEnd(start, end);
         const bool opaque = unblended(start, stop);
-        while (!opaque && stop < end && !unblended(stop, RunEnd(stop, end))) {
-            stop = RunEnd(stop, end);
+        while (!opaque && stop < end) {
+            const int next = RunEnd(stop, end);
+            if (unblended(stop, next)) {
+                break;
+            }
+            stop = next;
         }
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : kept);
         SDL_RenderGeometry(renderer, nullptr, vertices_.data(), VertexCount(),
