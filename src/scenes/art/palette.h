@@ -37,6 +37,8 @@ inline constexpr engine::Color kGas{70, 200, 95, 255};
 inline constexpr engine::Color kBrake{230, 75, 60, 255};
 inline constexpr engine::Color kJump{70, 150, 240, 255};
 inline constexpr engine::Color kTrack{255, 255, 255, 50};
+inline constexpr engine::Color kSpeedFill{120, 220, 255, 255}; // the speedometer's ring
+inline constexpr engine::Color kGaugeHub{24, 28, 38, 255};
 } // namespace hud
 
 } // namespace art

@@ -20,8 +20,6 @@ constexpr float kHubSize = 86;
 constexpr float kNeedleFrom = 36; // from the hub's edge across the ring
 constexpr engine::Vec2 kNeedleSize{6, 28};
 constexpr float kSweepShare = 0.75f; // three quarters of a turn
-constexpr engine::Color kRingFill{120, 220, 255, 255};
-constexpr engine::Color kHub{24, 28, 38, 255};
 constexpr engine::Color kNeedle{255, 90, 70, 255};
 
 // The needle rests at the lower left and sweeps three quarters of a turn clockwise; a radial
@@ -61,8 +59,9 @@ SpeedMeter_Controller& BuildRaceGauge(SceneObject& canvas, CarInput& input) {
     Panel(dial, art::hud::kPanel, kDialSize / 2).outlineColor = art::hud::kPanelEdge;
     Ring(dial, "Speed Scale", art::hud::kTrack, kSweepShare);
     auto& gauge = dial.AddComponent<GaugeRing>();
-    gauge.ring = Ring(dial, "Speed Ring", kRingFill, 0);
-    Panel(Place(dial, "Speed Hub", ui::kCentre, {}, {kHubSize, kHubSize}), kHub, kHubSize / 2)
+    gauge.ring = Ring(dial, "Speed Ring", art::hud::kSpeedFill, 0);
+    Panel(Place(dial, "Speed Hub", ui::kCentre, {}, {kHubSize, kHubSize}), art::hud::kGaugeHub,
+          kHubSize / 2)
         .raycastTarget = false;
     // The meter turns the pivot; the rest turn sits on a child so that it is kept.
     SceneObject& pivot = Place(dial, "Needle", ui::kCentre, {}, {0, 0});

@@ -54,14 +54,14 @@ void SpeedGauge(SceneObject& canvas, DemoHud& hud) {
     Panel(gauge, art::hud::kPanel, 55).outlineColor = art::hud::kPanelEdge;
     SceneObject& fill = Place(gauge, "Speed Fill", kCentre, {}, {92, 92});
     auto& image = fill.AddComponent<engine::Image>();
-    image.color = {120, 220, 255, 255};
+    image.color = art::hud::kSpeedFill;
     image.cornerRadius = 46;
     image.type = engine::ImageType::Filled;
     image.fillMethod = engine::FillMethod::Radial360;
     image.fillAmount = 0;
     hud.speedFill = &image;
     SceneObject& hub = Place(gauge, "Speed Hub", kCentre, {}, {70, 70});
-    Panel(hub, {24, 28, 38, 255}, 35);
+    Panel(hub, art::hud::kGaugeHub, 35);
     hud.speed = &Label(Place(hub, "Speed", kCentre, {0, 4}, {70, 40}), "0", 28);
     Label(Place(hub, "Unit", kCentre, {0, -20}, {70, 20}), "km/h", 13, false);
 }
