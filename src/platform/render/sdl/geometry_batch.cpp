@@ -1,5 +1,7 @@
 #include "platform/render/sdl/geometry_batch.h"
 
+#include "platform/render/sdl/software_triangles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -195,6 +197,11 @@ void GeometryBatch::Draw(SDL_Renderer* renderer, int first, int count) const {
     }
     SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer, &kept);
+    SoftwareTarget target;
+    if (kept == SDL_BLENDMODE_BLEND && FindSoftwareTarget(renderer, target)) {
+        FillTriangles(target, vertices_.data(), indices_.data() + first, count, true);
+        return;
+    }
     const bool software = DrawsInSoftware(renderer);
     const auto unblended = [&](int start, int stop) {
         return OpaqueTriangle(start) && (software || RunPixels(start, stop) >= kLeastOpaqueRun);
