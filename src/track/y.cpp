@@ -4,11 +4,17 @@
 
 #include <cmath>
 
+void Y::Awake() {
+    drawing_ = gameObject().GetComponent<engine::SpriteRenderer>();
+}
+
 void Y::Update() {
     speed += time().deltaTime * multiple;
     if (!engine().drawsFrames) {
         return;
     }
     gameObject().SetRotation(0);
-    gameObject().localScale.x = width_ * std::cos(speed * engine::kDegToRad);
+    if (engine::SpriteRenderer* drawing = drawing_.get()) {
+        drawing->width = std::cos(speed * engine::kDegToRad);
+    }
 }

@@ -10,6 +10,7 @@
 #include "vehicle/car_controller.h"
 
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 
 #include <string>
 #include <utility>
@@ -43,7 +44,10 @@ int LiveParticles(engine::Engine& engine) {
 int TurnedFaces(engine::Engine& engine) {
     int turned = 0;
     engine.FindAny([&](engine::SceneObject& o) {
-        turned += o.GetComponent<Y>() != nullptr && o.localScale.x != 1 ? 1 : 0;
+        turned +=
+            o.GetComponent<Y>() != nullptr && o.GetComponent<engine::SpriteRenderer>()->width != 1
+                ? 1
+                : 0;
         return false;
     });
     return turned;

@@ -11,6 +11,7 @@
 #include "state/controls.h"
 #include "track/y.h"
 
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -96,7 +97,7 @@ TEST_F(RaceLooksTest, TheCoinsOfALineDoNotTurnAsOne) {
     std::vector<float> widths;
     h.engine.FindAny([&](engine::SceneObject& o) {
         if (o.GetComponent<Y>() != nullptr) {
-            widths.push_back(o.localScale.x);
+            widths.push_back(o.GetComponent<engine::SpriteRenderer>()->width);
         }
         return false;
     });

@@ -9,6 +9,8 @@
 #include "track/scroll_texture_menu.h"
 #include "track/translate.h"
 #include "track/y.h"
+
+#include "platform/render/sprite_renderer.h"
 #include "track/z.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,7 @@ TEST_F(SmallBehaviours, TheSwitchableTimerCanAlsoSwitchItsObjectOff) {
 TEST_F(SmallBehaviours, SpinnersTurnAtTheirRateAndOverwriteOtherRotation) {
     SceneObject& yObject = Spawn([](SceneObject& o) {
         o.localScale = {2, 1};
+        o.AddComponent<engine::SpriteRenderer>();
         o.AddComponent<Y>();
     });
     SceneObject& zObject = Spawn([](SceneObject& o) { o.AddComponent<Z>().multiple = 90; });
@@ -119,8 +122,10 @@ TEST_F(SmallBehaviours, SpinnersTurnAtTheirRateAndOverwriteOtherRotation) {
     EXPECT_NEAR(yAngle, 200 * turned, 200.0 / kFramesPerSecond);
     EXPECT_NEAR(yAngle, 200, 8) << "about 200 degrees in a second";
     EXPECT_FLOAT_EQ(yObject.Rotation(), 0);
-    EXPECT_NEAR(yObject.localScale.x, 2 * std::cos(yAngle * engine::kDegToRad), kNear)
+    EXPECT_NEAR(yObject.GetComponent<engine::SpriteRenderer>()->width,
+                std::cos(yAngle * engine::kDegToRad), kNear)
         << "a turn about the vertical shows as the drawing's width";
+    EXPECT_FLOAT_EQ(yObject.localScale.x, 2) << "the transform is left alone";
     const float zAngle = zObject.GetComponent<Z>()->speed;
     EXPECT_NEAR(zAngle, -90 * turned, 90.0 / kFramesPerSecond) << "a positive rate turns clockwise";
     EXPECT_NEAR(std::remainder(zObject.Rotation() - zAngle, 360.0f), 0, kNear);

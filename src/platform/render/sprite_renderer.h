@@ -18,6 +18,9 @@ public:
     std::shared_ptr<const Sprite> sprite;
     Color color{};
     bool flipX = false;
+    // Drawn this many times as wide about the object's origin, mirrored when negative, with the
+    // transform left alone: a drawing turning on its edge. One cached picture serves every width.
+    float width = 1;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #else
 #include <bit>
 #endif
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -82,7 +83,7 @@ PictureCache::Entry* PictureCache::Find(const PictureKey& key,
     return &entry;
 }
 
-void PictureCache::Make(Entry& entry, PictureBox box) {
+void PictureCache::Make(Entry& entry, PictureBox box, Vec2 origin) {
     batch_.RectsToTriangles();
     entry.direct = false;
     for (int first = 0; !entry.direct && first < batch_.IndexCount();) {
@@ -102,6 +103,7 @@ void PictureCache::Make(Entry& entry, PictureBox box) {
     }
     entry.width = box.width;
     entry.height = box.height;
+    entry.origin = {origin.x - static_cast<float>(box.x), origin.y - static_cast<float>(box.y)};
     batch_.Clear();
 }
 
@@ -131,6 +133,8 @@ int PictureCache::LayerEnd(int first, Color& clear) const {
 SDL_Texture* PictureCache::MakeLayer(PictureBox box, int first, int count, Color clear) {
     const TextureTarget layer(renderer_, box.width, box.height, clear);
     if (layer.texture() != nullptr) {
+        // A narrowed copy reads between pixels; a plain one reads them whole either way.
+        SDL_SetTextureScaleMode(layer.texture(), SDL_ScaleModeLinear);
         batch_.Draw(renderer_, first, count);
     }
     return layer.texture();
@@ -142,10 +146,26 @@ void PictureCache::Destroy(const Entry& entry) {
     }
 }
 
-void PictureCache::Copy(const Entry& entry, PictureBox box) {
-    const SDL_Rect target{box.x, box.y, entry.width, entry.height};
+void PictureCache::Copy(const Entry& entry, PictureBox box, const PicturePlacement& placement) {
+    if (placement.width == 1) {
+        const SDL_Rect target{box.x, box.y, entry.width, entry.height};
+        for (int i = 0; i < entry.layerCount; ++i) {
+            SDL_RenderCopy(renderer_, entry.layers[static_cast<size_t>(i)], nullptr, &target);
+        }
+        return;
+    }
+    // The picture's origin is laid on the drawing's, its width scaled about it.
+    const float left = placement.origin.x - entry.origin.x * placement.width;
+    const float right = left + static_cast<float>(entry.width) * placement.width;
+    const SDL_FRect target{std::min(left, right), placement.origin.y - entry.origin.y,
+                           std::fabs(right - left), static_cast<float>(entry.height)};
     for (int i = 0; i < entry.layerCount; ++i) {
-        SDL_RenderCopy(renderer_, entry.layers[static_cast<size_t>(i)], nullptr, &target);
+        SDL_Texture* layer = entry.layers[static_cast<size_t>(i)];
+        if (placement.width > 0) {
+            SDL_RenderCopyF(renderer_, layer, nullptr, &target);
+        } else {
+            SDL_RenderCopyExF(renderer_, layer, nullptr, &target, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        }
     }
 }
 

@@ -41,6 +41,14 @@ struct PictureBox {
     static PictureBox Around(Vec2 min, Vec2 max);
 };
 
+// How a picture is laid over its box: its width scaled about its drawing's origin, mirrored when
+// negative, as a drawing turning on its edge shows. Such a copy is placed to the fraction of a
+// pixel, where a plain one keeps to whole pixels.
+struct PicturePlacement {
+    Vec2 origin; // in screen pixels
+    float width = 1;
+};
+
 class PictureCache {
 public:
     explicit PictureCache(SDL_Renderer* renderer);
@@ -48,23 +56,23 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // Copies the picture of `key` into `box` and is true; false when the drawing is to be
-    // painted directly this frame. `paint(batch, shift)` paints the drawing in screen pixels
-    // moved by `shift`; it is called only to make the picture. `flush()` draws what the caller
-    // has gathered so far, before the copy goes over it.
+    // Copies the picture of `key` into `box`, laid as `placement` says, and is true; false when
+    // the drawing is to be painted directly this frame. `paint(batch, shift)` paints the
+    // drawing in screen pixels moved by `shift`; it is called only to make the picture.
+    // `flush()` draws what the caller has gathered so far, before the copy goes over it.
     template <typename Paint, typename Flush>
     bool Draw(const PictureKey& key, const std::weak_ptr<const void>& owner, PictureBox box,
-              Paint paint, Flush flush) {
+              const PicturePlacement& placement, Paint paint, Flush flush) {
         Entry* entry = Find(key, owner, box);
         if (entry != nullptr && entry->layerCount == 0 && !entry->direct) {
             paint(batch_, Vec2{-static_cast<float>(box.x), -static_cast<float>(box.y)});
-            Make(*entry, box);
+            Make(*entry, box, placement.origin);
         }
         if (entry == nullptr || entry->layerCount == 0) {
             return false;
         }
         flush();
-        Copy(*entry, box);
+        Copy(*entry, box, placement);
         return true;
     }
     // Called once a frame, after drawing.
@@ -81,17 +89,18 @@ private:
         int width = 0, height = 0;
         bool direct = false; // SDL cannot draw into a texture here, or too many layers
         long lastUsed = 0;
+        Vec2 origin; // where the drawing's origin lies in the picture
     };
     struct KeyHash {
         size_t operator()(const PictureKey& key) const;
     };
 
     Entry* Find(const PictureKey& key, const std::weak_ptr<const void>& owner, PictureBox box);
-    void Make(Entry& entry, PictureBox box);
+    void Make(Entry& entry, PictureBox box, Vec2 origin);
     int LayerEnd(int first, Color& clear) const;
     SDL_Texture* MakeLayer(PictureBox box, int first, int count, Color clear);
     static void Destroy(const Entry& entry);
-    void Copy(const Entry& entry, PictureBox box);
+    void Copy(const Entry& entry, PictureBox box, const PicturePlacement& placement);
     void DropUnused();
 
     SDL_Renderer* renderer_;

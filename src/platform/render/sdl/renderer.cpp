@@ -124,25 +124,28 @@ void Renderer::DrawSprite(SpriteRenderer& renderer, float alpha) {
     if (!view_.Sees(pose.z)) {
         return;
     }
-    const Affine2 toScreen = LocalToScreen(view_, pose, renderer.flipX);
+    const Affine2 placed = LocalToScreen(view_, pose, renderer.flipX);
+    const Affine2 toScreen = placed * Affine2{renderer.width, 0, 0, 1, 0, 0};
     const ScreenRect bounds = ScreenBounds(renderer.sprite, toScreen);
     if (bounds.max.x < 0 || bounds.max.y < 0 || bounds.min.x > view_.width ||
         bounds.min.y > view_.height) {
         return;
     }
     ++drawn_;
-    if (!toScreen.Upright() || !DrawPicture(renderer, toScreen, bounds)) {
+    if (!placed.Upright() || !DrawPicture(renderer, placed)) {
         PaintSprite(shapes_, renderer, toScreen);
     }
 }
 
-bool Renderer::DrawPicture(const SpriteRenderer& renderer, const Affine2& toScreen,
-                           const ScreenRect& bounds) {
-    const PictureKey key{renderer.sprite.get(), {toScreen.a, toScreen.d}, renderer.color};
+// The picture is of the drawing at its full width, narrowed as it is copied.
+bool Renderer::DrawPicture(const SpriteRenderer& renderer, const Affine2& placed) {
+    const PictureKey key{renderer.sprite.get(), {placed.a, placed.d}, renderer.color};
+    const ScreenRect bounds = ScreenBounds(renderer.sprite, placed);
     return pictures_.Draw(
         key, renderer.sprite, PictureBox::Around(bounds.min, bounds.max),
+        PicturePlacement{{placed.tx, placed.ty}, renderer.width},
         [&](GeometryBatch& batch, Vec2 shift) {
-            Affine2 moved = toScreen;
+            Affine2 moved = placed;
             moved.tx += shift.x;
             moved.ty += shift.y;
             PaintSprite(batch, renderer, moved);

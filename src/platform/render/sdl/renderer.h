@@ -52,8 +52,7 @@ private:
         Vec2 min, max;
     };
     void DrawSprite(SpriteRenderer& sprite, float alpha);
-    bool DrawPicture(const SpriteRenderer& sprite, const Affine2& toScreen,
-                     const ScreenRect& bounds);
+    bool DrawPicture(const SpriteRenderer& sprite, const Affine2& placed);
     void PaintSprite(GeometryBatch& batch, const SpriteRenderer& sprite, const Affine2& toScreen);
     ScreenRect ScreenBounds(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen);
     void DrawQuad(QuadRenderer& quad, float alpha);

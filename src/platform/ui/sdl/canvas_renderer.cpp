@@ -144,7 +144,7 @@ bool CanvasRenderer::DrawPicture(const UiElement& e, const Image& image, Color c
         max = max + pad;
     }
     return pictures_.Draw(
-        key, image.sprite, PictureBox::Around(min, max),
+        key, image.sprite, PictureBox::Around(min, max), PicturePlacement{},
         [&](GeometryBatch& batch, Vec2 shift) { PaintImage(batch, e, image, color, shift); },
         [this] { batch_.Flush(sdl_); });
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -20,7 +21,8 @@ using Drawing = std::function<void(engine::ShapePainter&, engine::GeometryBatch&
 
 // Draws one frame through `cache` (or straight, without one); true when a picture was copied.
 bool DrawFrame(testing_support::SoftwareCanvas& canvas, engine::PictureCache* cache,
-               const engine::PictureKey& key, const Drawing& drawing) {
+               const engine::PictureKey& key, const Drawing& drawing,
+               const engine::PicturePlacement& placement = {}) {
     canvas.Clear(kBackground);
     engine::ShapePainter painter;
     engine::GeometryBatch batch;
@@ -29,7 +31,7 @@ bool DrawFrame(testing_support::SoftwareCanvas& canvas, engine::PictureCache* ca
     };
     const bool pictured =
         cache != nullptr && cache->Draw(key, {}, engine::PictureBox::Around({20, 20}, {180, 120}),
-                                        paint, [&] { batch.Flush(canvas.renderer()); });
+                                        placement, paint, [&] { batch.Flush(canvas.renderer()); });
     if (!pictured) {
         paint(batch, {});
     }
@@ -99,6 +101,37 @@ TEST(PictureCache, ADrawingThatKeepsChangingIsPaintedAndMakesNoPicture) {
         EXPECT_FALSE(DrawFrame(canvas, &cache, growing, bar));
     }
     EXPECT_EQ(cache.size(), 0u);
+}
+
+// A drawing narrowed about its origin, as one turning on its edge, is copied from its full-width
+// picture: squeezed to the width it has, and mirrored once it has turned past its edge.
+TEST(PictureCache, ANarrowedDrawingIsCopiedFromItsFullWidthPicture) {
+    constexpr Color kRed{220, 40, 40, 255}, kBlue{40, 60, 220, 255};
+    constexpr Vec2 kOrigin{100, 70};
+    const Drawing halves = [&](engine::ShapePainter& p, engine::GeometryBatch& b, Vec2 shift) {
+        p.PaintRoundedRect(b, Vec2{30, 30} + shift, Vec2{98, 110} + shift, 6, kRed, {}, 0);
+        p.PaintRoundedRect(b, Vec2{102, 30} + shift, Vec2{170, 110} + shift, 6, kBlue, {}, 0);
+    };
+    struct Case {
+        float width;
+        float redX, blueX; // where the middles of the halves land
+    };
+    for (const Case c : {Case{0.5f, 67, 133}, Case{-0.5f, 133, 67}, Case{0.2f, 87, 113}}) {
+        testing_support::SoftwareCanvas canvas(200, 140);
+        engine::PictureCache cache(canvas.renderer());
+        const engine::PictureKey key{nullptr, {1, 1}};
+        bool copied = false;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            copied = DrawFrame(canvas, &cache, key, halves, {kOrigin, c.width});
+        }
+        ASSERT_TRUE(copied) << c.width;
+        const auto at = [&](float x) { return canvas.At(static_cast<int>(x), 70); };
+        EXPECT_LE(testing_support::ChannelDistance(at(c.redX), kRed), 3) << c.width;
+        EXPECT_LE(testing_support::ChannelDistance(at(c.blueX), kBlue), 3) << c.width;
+        const float reach = 70 * std::fabs(c.width);
+        EXPECT_EQ(at(kOrigin.x - reach - 3), kBackground) << "narrowed from the left, " << c.width;
+        EXPECT_EQ(at(kOrigin.x + reach + 3), kBackground) << "and from the right, " << c.width;
+    }
 }
 
 } // namespace
