@@ -16,6 +16,8 @@ constexpr int kMaxPixels = 256;
 constexpr char32_t kReplacement = U'?';
 constexpr int kSteadyFrames = 30;   // a number that keeps counting stays glyphs
 constexpr long kUnusedFrames = 120; // a line not drawn for this long is dropped
+constexpr int kSheetSide = 512;     // pixels; a bigger glyph gets a sheet of its own size
+constexpr int kGlyphGap = 1;        // so a glyph copied between pixels reads none of its neighbours
 
 } // namespace
 
@@ -50,14 +52,12 @@ FontCache::~FontCache() {
 
 void FontCache::ClearTextures() {
     for (auto& [key, face] : faces_) {
-        for (Glyph& g : face.ascii) {
-            SDL_DestroyTexture(g.texture);
-            g = {};
-        }
-        for (auto& [code, g] : face.others) {
-            SDL_DestroyTexture(g.texture);
-        }
+        face.ascii = {};
         face.others.clear();
+        for (SDL_Texture* sheet : face.sheets.textures) {
+            SDL_DestroyTexture(sheet);
+        }
+        face.sheets = {};
         for (auto& [text, lines] : face.lines) {
             for (const Line& line : lines) {
                 SDL_DestroyTexture(line.texture);
@@ -94,13 +94,55 @@ FontCache::Glyph& FontCache::GlyphFor(Face& face, char32_t code) {
     int minX, maxX, minY, maxY;
     TTF_GlyphMetrics32(face.font, code, &minX, &maxX, &minY, &maxY, &glyph.advance);
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(face.font, code, {255, 255, 255, 255});
-    if (surface != nullptr) {
-        glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        glyph.width = surface->w;
-        glyph.height = surface->h;
-        SDL_FreeSurface(surface);
+    if (surface == nullptr) {
+        return glyph;
     }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (argb != nullptr && Place(face.sheets, argb->w, argb->h, glyph.sheet, glyph.source)) {
+        SDL_UpdateTexture(glyph.sheet, &glyph.source, argb->pixels, argb->pitch);
+    }
+    SDL_FreeSurface(argb);
     return glyph;
+}
+
+bool FontCache::Place(Sheets& sheets, int width, int height, SDL_Texture*& sheet, SDL_Rect& at) {
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    if (sheets.x + width > sheets.side) {
+        sheets.x = 0;
+        sheets.y += sheets.rowHeight + kGlyphGap;
+        sheets.rowHeight = 0;
+    }
+    if (sheets.textures.empty() || sheets.y + height > sheets.side) {
+        SDL_Texture* fresh = NewSheet(std::max({kSheetSide, width, height}));
+        if (fresh == nullptr) {
+            return false;
+        }
+        sheets.textures.push_back(fresh);
+        sheets.side = std::max({kSheetSide, width, height});
+        sheets.x = sheets.y = sheets.rowHeight = 0;
+    }
+    sheet = sheets.textures.back();
+    at = {sheets.x, sheets.y, width, height};
+    sheets.x += width + kGlyphGap;
+    sheets.rowHeight = std::max(sheets.rowHeight, height);
+    return true;
+}
+
+// Clear where no glyph is, so a glyph's gap reads as nothing.
+SDL_Texture* FontCache::NewSheet(int side) {
+    SDL_Texture* sheet = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, side, side);
+    if (sheet == nullptr) {
+        Log::Error(std::string("Cannot make a sheet of glyphs: ") + SDL_GetError());
+        return nullptr;
+    }
+    const std::vector<Uint32> clear(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
+    SDL_UpdateTexture(sheet, nullptr, clear.data(), side * static_cast<int>(sizeof(Uint32)));
+    SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    return sheet;
 }
 
 Vec2 FontCache::Measure(std::string_view text, int pixelSize, bool bold) {
@@ -134,12 +176,12 @@ void FontCache::DrawGlyphs(Face& face, std::string_view text, Vec2 topLeft, Colo
     float x = topLeft.x;
     for (size_t at = 0; at < text.size();) {
         const Glyph& g = GlyphFor(face, NextCodePoint(text, at));
-        if (g.texture != nullptr) {
-            SDL_SetTextureColorMod(g.texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(g.texture, color.a);
-            const SDL_FRect target{x, topLeft.y, static_cast<float>(g.width),
-                                   static_cast<float>(g.height)};
-            SDL_RenderCopyF(renderer_, g.texture, nullptr, &target);
+        if (g.sheet != nullptr) {
+            SDL_SetTextureColorMod(g.sheet, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(g.sheet, color.a);
+            const SDL_FRect target{x, topLeft.y, static_cast<float>(g.source.w),
+                                   static_cast<float>(g.source.h)};
+            SDL_RenderCopyF(renderer_, g.sheet, &g.source, &target);
         }
         x += static_cast<float>(g.advance);
     }

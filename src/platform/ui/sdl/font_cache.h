@@ -1,9 +1,11 @@
 #pragma once
 
-// DejaVu Sans through SDL2_ttf, one texture per glyph and pixel size, made the first time the
-// glyph is drawn: changing a label's text renders nothing new once its glyphs are known. A
-// line that stays the same for a while is also kept whole, in its colour, so it is drawn with
-// one plain copy: SDL's software renderer copies a tinted texture several times slower.
+// DejaVu Sans through SDL2_ttf. Each glyph of a pixel size is rendered the first time it is
+// drawn, into that size's sheets of glyphs: changing a label's text renders nothing new once
+// its glyphs are known, and a line's glyphs are copied from one texture, where a texture a
+// glyph would cost a graphics driver a change of texture each. A line that stays the same for a
+// while is also kept whole, in its colour, so it is drawn with one plain copy: SDL's software
+// renderer copies a tinted texture several times slower.
 
 #include "platform/core/vec.h"
 #include "platform/render/color.h"
@@ -41,11 +43,16 @@ public:
 
 private:
     struct Glyph {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
+        SDL_Texture* sheet = nullptr; // none for a glyph with no pixels
+        SDL_Rect source{};            // its pixels in the sheet
         int advance = 0;
         bool made = false;
+    };
+    // Glyphs are laid in rows, left to right, a new row below the tallest glyph of the last.
+    struct Sheets {
+        std::vector<SDL_Texture*> textures; // the last one is being filled
+        int side = 0;
+        int x = 0, y = 0, rowHeight = 0;
     };
     struct Line {
         Color color;
@@ -65,6 +72,7 @@ private:
         int height = 0;
         std::array<Glyph, 128> ascii{};
         std::unordered_map<char32_t, Glyph> others;
+        Sheets sheets;
         // By text, then one per colour.
         std::unordered_map<std::string, std::vector<Line>, TextHash, std::equal_to<>> lines;
     };
@@ -79,6 +87,9 @@ private:
     };
     Face* FaceFor(int pixelSize, bool bold);
     Glyph& GlyphFor(Face& face, char32_t code);
+    // Where a glyph of `width` by `height` pixels goes, in a sheet with room for it.
+    bool Place(Sheets& sheets, int width, int height, SDL_Texture*& sheet, SDL_Rect& at);
+    SDL_Texture* NewSheet(int side);
     const Line* LineFor(Face& face, std::string_view text, int pixelSize, bool bold, Color color);
     SDL_Texture* MakeLine(Face& face, std::string_view text, int width, Color color);
     void DrawGlyphs(Face& face, std::string_view text, Vec2 topLeft, Color color);
