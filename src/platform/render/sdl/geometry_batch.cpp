@@ -187,10 +187,11 @@ void GeometryBatch::Fill(SDL_Renderer* renderer, const FilledRect& rect, SDL_Ble
     SDL_SetRenderDrawBlendMode(renderer, blend);
 }
 
-// Opaque triangles are drawn without blending, which SDL's software renderer fills faster.
-// On a graphics card blending costs nothing but each change of it is a call of its own, so
-// there a small opaque run between translucent ones (a shape's fill between the smooth edges
-// around it) is blended with them: a blended opaque pixel is the same pixel.
+// On SDL's software renderer the window's triangles go straight into its pixels. Into a
+// picture, opaque triangles are drawn without blending, which SDL fills faster. On a graphics
+// card blending costs nothing but each change of it is a call of its own, so there a small
+// opaque run between translucent ones (a shape's fill between the smooth edges around it) is
+// blended with them: a blended opaque pixel is the same pixel.
 void GeometryBatch::Draw(SDL_Renderer* renderer, int first, int count) const {
     if (count <= 0) {
         return;
