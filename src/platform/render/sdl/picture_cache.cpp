@@ -30,6 +30,22 @@ size_t Bits(Color c) {
     return std::bit_cast<uint32_t>(c);
 }
 
+// Painted into a clear texture with the usual blend, a picture holds its colours already
+// multiplied by their alpha, which is how it must be laid over the screen.
+SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool LaysPremultiplied(SDL_Renderer* renderer) {
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const bool lays = probe != nullptr && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
+    SDL_DestroyTexture(probe);
+    return lays;
+}
+
 } // namespace
 
 PictureBox PictureBox::Around(Vec2 min, Vec2 max) {
@@ -46,7 +62,8 @@ size_t PictureCache::KeyHash::operator()(const PictureKey& key) const {
     return Mix(Mix(h, Bits(key.fill)), Bits(key.outline));
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+PictureCache::PictureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), premultiplied_(LaysPremultiplied(renderer)) {
     entries_.reserve(kExpectedPictures);
 }
 
@@ -88,7 +105,7 @@ void PictureCache::Make(Entry& entry, PictureBox box, Vec2 origin) {
     entry.direct = false;
     for (int first = 0; !entry.direct && first < batch_.IndexCount();) {
         Color clear{0, 0, 0, 0};
-        const int end = LayerEnd(first, clear);
+        const int end = premultiplied_ ? batch_.IndexCount() : LayerEnd(first, clear);
         const bool room = entry.layerCount < static_cast<int>(entry.layers.size());
         SDL_Texture* layer = room ? MakeLayer(box, first, end - first, clear) : nullptr;
         entry.direct = layer == nullptr;
@@ -136,6 +153,9 @@ SDL_Texture* PictureCache::MakeLayer(PictureBox box, int first, int count, Color
         // A narrowed copy reads between pixels; a plain one reads them whole either way.
         SDL_SetTextureScaleMode(layer.texture(), SDL_ScaleModeLinear);
         batch_.Draw(renderer_, first, count);
+        if (premultiplied_) {
+            SDL_SetTextureBlendMode(layer.texture(), Premultiplied());
+        }
     }
     return layer.texture();
 }
@@ -147,7 +167,7 @@ void PictureCache::Destroy(const Entry& entry) {
 }
 
 void PictureCache::Copy(const Entry& entry, PictureBox box, const PicturePlacement& placement) {
-    if (placement.width == 1) {
+    if (placement.width == 1 && placement.degrees == 0) {
         const SDL_Rect target{box.x, box.y, entry.width, entry.height};
         for (int i = 0; i < entry.layerCount; ++i) {
             SDL_RenderCopy(renderer_, entry.layers[static_cast<size_t>(i)], nullptr, &target);
@@ -159,12 +179,14 @@ void PictureCache::Copy(const Entry& entry, PictureBox box, const PicturePlaceme
     const float right = left + static_cast<float>(entry.width) * placement.width;
     const SDL_FRect target{std::min(left, right), placement.origin.y - entry.origin.y,
                            std::fabs(right - left), static_cast<float>(entry.height)};
+    const SDL_FPoint centre{placement.origin.x - target.x, entry.origin.y};
+    const SDL_RendererFlip flip = placement.width < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     for (int i = 0; i < entry.layerCount; ++i) {
         SDL_Texture* layer = entry.layers[static_cast<size_t>(i)];
-        if (placement.width > 0) {
+        if (placement.degrees == 0 && flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(renderer_, layer, nullptr, &target);
         } else {
-            SDL_RenderCopyExF(renderer_, layer, nullptr, &target, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            SDL_RenderCopyExF(renderer_, layer, nullptr, &target, placement.degrees, &centre, flip);
         }
     }
 }

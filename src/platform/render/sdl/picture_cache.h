@@ -1,13 +1,17 @@
 #pragma once
 
-// Upright drawings that stay the same from frame to frame (HUD panels and buttons, the sun, the
-// props along the ground) painted once into a texture at their size in pixels and copied after:
-// SDL's software renderer copies a picture far faster than it fills and blends its triangles.
-// A drawing becomes a picture once it has been asked for unchanged for a few frames in a row,
-// so one that keeps changing (a growing bar, a pulsing item) is painted as before and makes
-// nothing. A picture is kept in layers, each with one translucent colour at most, since SDL
-// blends a colour into a transparent texture as it would onto the screen only when the
-// texture starts out in that colour.
+// Drawings that stay the same from frame to frame (HUD panels and buttons, the sun, the props
+// along the ground) painted once into a texture at their size in pixels and copied after: a
+// copy is far cheaper than filling and blending the drawing's triangles, on SDL's software
+// renderer above all. A drawing becomes a picture once it has been asked for unchanged for a
+// few frames in a row, so one that keeps changing (a growing bar, a pulsing item) is painted
+// as before and makes nothing.
+//
+// Painted into a clear texture, a picture's colours come out multiplied by their alpha. A
+// graphics card lays such a picture over the screen as it is, in one texture. SDL's software
+// renderer cannot, so there a picture is kept in layers, each with one translucent colour at
+// most, each starting out in that colour, made transparent: blended into it, that colour comes
+// out as it would on the screen.
 
 #include "platform/core/vec.h"
 #include "platform/render/color.h"
@@ -42,11 +46,13 @@ struct PictureBox {
 };
 
 // How a picture is laid over its box: its width scaled about its drawing's origin, mirrored when
-// negative, as a drawing turning on its edge shows. Such a copy is placed to the fraction of a
-// pixel, where a plain one keeps to whole pixels.
+// negative, as a drawing turning on its edge shows, and turned about that origin, clockwise on
+// the screen. Such a copy is placed to the fraction of a pixel, where a plain one keeps to
+// whole pixels.
 struct PicturePlacement {
     Vec2 origin; // in screen pixels
     float width = 1;
+    float degrees = 0;
 };
 
 class PictureCache {
@@ -77,6 +83,8 @@ public:
     }
     // Called once a frame, after drawing.
     void EndFrame();
+    // A picture is one texture laid over the screen premultiplied, as on a graphics card.
+    bool premultiplied() const { return premultiplied_; }
     // Drops every picture: the renderer lost its textures.
     void Clear();
     size_t size() const { return entries_.size(); }
@@ -104,6 +112,7 @@ private:
     void DropUnused();
 
     SDL_Renderer* renderer_;
+    bool premultiplied_;
     GeometryBatch batch_;
     std::unordered_map<PictureKey, Entry, KeyHash> entries_;
     SteadyKeys<PictureKey> candidates_; // drawings without a picture yet

@@ -19,6 +19,8 @@ constexpr int kParticleSegments = 8;
 constexpr int kCacheSweepFrames = 600;
 // Of each frame after the first, spent on shapes ahead of their drawing.
 constexpr double kGeometryAheadSeconds = 0.002;
+constexpr float kMostShear = 1e-3f; // of the axes' scales, for a turned picture
+constexpr float kScaleSteps = 256;  // a turned picture's scales are whole 256ths of a pixel
 
 Affine2 LocalToScreen(const View& view, const DrawPose& pose, bool flipX) {
     const Vec2 scale{flipX ? -pose.scale.x : pose.scale.x, pose.scale.y};
@@ -132,18 +134,41 @@ void Renderer::DrawSprite(SpriteRenderer& renderer, float alpha) {
         return;
     }
     ++drawn_;
-    if (!placed.Upright() || !DrawPicture(renderer, placed)) {
+    const bool pictured =
+        placed.Upright() ? DrawPicture(renderer, placed, 0) : DrawTurnedPicture(renderer, placed);
+    if (!pictured) {
         PaintSprite(shapes_, renderer, toScreen);
     }
 }
 
-// The picture is of the drawing at its full width, narrowed as it is copied.
-bool Renderer::DrawPicture(const SpriteRenderer& renderer, const Affine2& placed) {
+// A graphics card turns a copy at no cost, so there a turned drawing is the picture of it
+// upright, turned as it is copied. The turn and the axes' scales are read off the transform; one
+// that also shears is painted. SDL's software renderer turns a copy pixel by pixel into a new
+// surface, slower than painting the drawing.
+bool Renderer::DrawTurnedPicture(const SpriteRenderer& renderer, const Affine2& placed) {
+    const float across = std::hypot(placed.a, placed.b);
+    if (!pictures_.premultiplied() || across == 0) {
+        return false;
+    }
+    const float cs = placed.a / across, sn = placed.b / across;
+    const float along = placed.d * cs - placed.c * sn;
+    const float shear = placed.c * cs + placed.d * sn;
+    if (std::fabs(shear) > kMostShear * (across + std::fabs(along))) {
+        return false;
+    }
+    // Read off a turn, the scales wobble in their last bits; rounded, they name one picture.
+    const auto steady = [](float scale) { return std::round(scale * kScaleSteps) / kScaleSteps; };
+    const Affine2 upright{steady(across), 0, 0, steady(along), placed.tx, placed.ty};
+    return DrawPicture(renderer, upright, std::atan2(sn, cs) / kDegToRad);
+}
+
+// The picture is of the drawing at its full width, narrowed and turned as it is copied.
+bool Renderer::DrawPicture(const SpriteRenderer& renderer, const Affine2& placed, float degrees) {
     const PictureKey key{renderer.sprite.get(), {placed.a, placed.d}, renderer.color};
     const ScreenRect bounds = ScreenBounds(renderer.sprite, placed);
     return pictures_.Draw(
         key, renderer.sprite, PictureBox::Around(bounds.min, bounds.max),
-        PicturePlacement{{placed.tx, placed.ty}, renderer.width},
+        PicturePlacement{{placed.tx, placed.ty}, renderer.width, degrees},
         [&](GeometryBatch& batch, Vec2 shift) {
             Affine2 moved = placed;
             moved.tx += shift.x;

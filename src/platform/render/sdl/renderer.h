@@ -52,7 +52,8 @@ private:
         Vec2 min, max;
     };
     void DrawSprite(SpriteRenderer& sprite, float alpha);
-    bool DrawPicture(const SpriteRenderer& sprite, const Affine2& placed);
+    bool DrawPicture(const SpriteRenderer& sprite, const Affine2& placed, float degrees);
+    bool DrawTurnedPicture(const SpriteRenderer& sprite, const Affine2& placed);
     void PaintSprite(GeometryBatch& batch, const SpriteRenderer& sprite, const Affine2& toScreen);
     ScreenRect ScreenBounds(const std::shared_ptr<const Sprite>& sprite, const Affine2& toScreen);
     void DrawQuad(QuadRenderer& quad, float alpha);

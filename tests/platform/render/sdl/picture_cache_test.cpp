@@ -3,6 +3,7 @@
 #include "platform/render/sdl/shape_painter.h"
 
 #include "software_canvas.h"
+#include "support/sprite_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
+using testing_support::Circle;
 
 constexpr Color kBackground{90, 140, 60, 255};
 constexpr int kFrames = 12;
@@ -40,15 +42,6 @@ bool DrawFrame(testing_support::SoftwareCanvas& canvas, engine::PictureCache* ca
         cache->EndFrame();
     }
     return pictured;
-}
-
-engine::SpriteShape Circle(Vec2 centre, float radius, Color fill) {
-    engine::SpriteShape shape;
-    shape.kind = engine::ShapeKind::Circle;
-    shape.offset = centre;
-    shape.radius = radius;
-    shape.fill = fill;
-    return shape;
 }
 
 // A steady drawing becomes a picture that shows what painting it shows: translucent layers of
