@@ -141,10 +141,10 @@ void Renderer::DrawSprite(SpriteRenderer& renderer, float alpha) {
     }
 }
 
-// A graphics card turns a copy at no cost, so there a turned drawing is the picture of it
-// upright, turned as it is copied. The turn and the axes' scales are read off the transform; one
-// that also shears is painted. SDL's software renderer turns a copy pixel by pixel into a new
-// surface, slower than painting the drawing.
+// A graphics card (where pictures are premultiplied, one texture each) turns a copy at no cost,
+// so there a turned drawing is the picture of it upright, turned as it is copied. The turn and
+// the axes' scales are read off the transform; one that also shears is painted. SDL's software
+// renderer turns a copy pixel by pixel into a new surface, slower than painting the drawing.
 bool Renderer::DrawTurnedPicture(const SpriteRenderer& renderer, const Affine2& placed) {
     const float across = std::hypot(placed.a, placed.b);
     if (!pictures_.premultiplied() || across == 0) {
