@@ -16,8 +16,12 @@ constexpr int kMaxPixels = 256;
 constexpr char32_t kReplacement = U'?';
 constexpr int kSteadyFrames = 30;   // a number that keeps counting stays glyphs
 constexpr long kUnusedFrames = 120; // a line not drawn for this long is dropped
-constexpr int kSheetSide = 512;     // pixels; a bigger glyph gets a sheet of its own size
-constexpr int kGlyphGap = 1;        // so a glyph copied between pixels reads none of its neighbours
+// A size's first sheet holds a few rows of its glyphs, and each further sheet is twice as wide
+// up to the largest: a size that draws a few digits keeps a small sheet. In pixels.
+constexpr int kFirstSheetRows = 4;
+constexpr int kSmallestSheet = 64;
+constexpr int kLargestSheet = 1024;
+constexpr int kGlyphGap = 1; // so a glyph copied between pixels reads none of its neighbours
 
 } // namespace
 
@@ -116,12 +120,13 @@ bool FontCache::Place(Sheets& sheets, int width, int height, SDL_Texture*& sheet
         sheets.rowHeight = 0;
     }
     if (sheets.textures.empty() || sheets.y + height > sheets.side) {
-        SDL_Texture* fresh = NewSheet(std::max({kSheetSide, width, height}));
+        const int side = std::max({NextSheetSide(sheets, height), width, height});
+        SDL_Texture* fresh = NewSheet(side);
         if (fresh == nullptr) {
             return false;
         }
         sheets.textures.push_back(fresh);
-        sheets.side = std::max({kSheetSide, width, height});
+        sheets.side = side;
         sheets.x = sheets.y = sheets.rowHeight = 0;
     }
     sheet = sheets.textures.back();
@@ -129,6 +134,17 @@ bool FontCache::Place(Sheets& sheets, int width, int height, SDL_Texture*& sheet
     sheets.x += width + kGlyphGap;
     sheets.rowHeight = std::max(sheets.rowHeight, height);
     return true;
+}
+
+int FontCache::NextSheetSide(const Sheets& sheets, int glyphHeight) {
+    if (!sheets.textures.empty()) {
+        return std::min(sheets.side * 2, kLargestSheet);
+    }
+    int side = kSmallestSheet;
+    while (side < glyphHeight * kFirstSheetRows && side < kLargestSheet) {
+        side *= 2;
+    }
+    return side;
 }
 
 // Clear where no glyph is, so a glyph's gap reads as nothing.

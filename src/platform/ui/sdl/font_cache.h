@@ -90,6 +90,7 @@ private:
     // Where a glyph of `width` by `height` pixels goes, in a sheet with room for it.
     bool Place(Sheets& sheets, int width, int height, SDL_Texture*& sheet, SDL_Rect& at);
     SDL_Texture* NewSheet(int side);
+    static int NextSheetSide(const Sheets& sheets, int glyphHeight);
     const Line* LineFor(Face& face, std::string_view text, int pixelSize, bool bold, Color color);
     SDL_Texture* MakeLine(Face& face, std::string_view text, int width, Color color);
     void DrawGlyphs(Face& face, std::string_view text, Vec2 topLeft, Color color);
