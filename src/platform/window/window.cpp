@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include "platform/log/log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -38,6 +40,57 @@ std::string Invisible() {
     return {};
 }
 
+// A GL driver that draws on the CPU, as Mesa's does on a machine without a graphics card,
+// spends several times the CPU of SDL's own software renderer on the same frames, on every
+// core it finds. Read from the GL context the renderer has just made current.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    constexpr const char* kCpuDrivers[] = {"llvmpipe", "softpipe", "SwiftShader",
+                                           "Software Rasterizer"};
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    return std::any_of(std::begin(kCpuDrivers), std::end(kCpuDrivers),
+                       [&](const char* cpu) { return driver.find(cpu) != std::string_view::npos; });
+}
+
+SDL_Renderer* SoftwareRenderer(SDL_Window* window, Uint32 flags) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+            return SDL_CreateRenderer(window, i, flags);
+        }
+    }
+    return nullptr;
+}
+
+// SDL's choice, unless it is a graphics driver that draws on the CPU: then its software
+// renderer, which draws the same for less. A driver named by the game or the player is kept.
+// The GL driver stays loaded, but its threads and per-frame work go.
+SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (renderer == nullptr || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr ||
+        !DrawsOnTheCpu(renderer)) {
+        return renderer;
+    }
+    SDL_DestroyRenderer(renderer); // SDL gives a window one renderer at a time
+    SDL_Renderer* software = SoftwareRenderer(window, flags);
+    if (software == nullptr) {
+        return SDL_CreateRenderer(window, -1, flags);
+    }
+    Log::Info("The graphics driver draws on the CPU: SDL's software renderer draws instead.");
+    return software;
+}
+
 void SetHints(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // Touches are routed as touches; the mouse events SDL makes up from them are ignored.
@@ -73,7 +126,7 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
         return nullptr;
     }
     const Uint32 flags = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    SDL_Renderer* renderer = CreateRenderer(window, flags);
     if (renderer == nullptr) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);

@@ -16,7 +16,9 @@ struct WindowDef {
     int width = 1280;
     int height = 720;
     bool vsync = true;
-    std::string renderDriver; // "software", "opengl", ...; empty: SDL's choice
+    // "software", "opengl", ...; empty: SDL's choice, but SDL's software renderer where that
+    // is a GL driver drawing on the CPU (Mesa's llvmpipe on a machine without a graphics card).
+    std::string renderDriver;
 };
 
 class Window {
