@@ -2,9 +2,9 @@
 
 #include "platform/core/hash.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -80,11 +80,17 @@ std::optional<ClipCache> Parse(std::string_view bytes) {
 } // namespace
 
 std::optional<ClipCache> ReadClipCache(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return ClipCache{};
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In one read: the file is megabytes, too many to take a character at a time.
+    const std::streamoff size = in.tellg();
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    if (size < 0 || !in.seekg(0) ||
+        !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
     return Parse(bytes);
 }
 

@@ -147,7 +147,7 @@ int FontCache::NextSheetSide(const Sheets& sheets, int glyphHeight) {
     return side;
 }
 
-// Clear where no glyph is, so a glyph's gap reads as nothing.
+// Left as it comes: a glyph is only ever read from its own pixels.
 SDL_Texture* FontCache::NewSheet(int side) {
     SDL_Texture* sheet = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, side, side);
@@ -155,8 +155,6 @@ SDL_Texture* FontCache::NewSheet(int side) {
         Log::Error(std::string("Cannot make a sheet of glyphs: ") + SDL_GetError());
         return nullptr;
     }
-    const std::vector<Uint32> clear(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
-    SDL_UpdateTexture(sheet, nullptr, clear.data(), side * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
     return sheet;
 }
