@@ -29,18 +29,29 @@ struct Edge {
     int64_t At(int64_t x) const { return row + x * stepX; }
 };
 
-// Where one edge lets a row's pixels begin (`first`) or end (`last`), or whether it lets any
-// in. Stepped from row to row as a quotient and a remainder: exact without a division a row.
+// floor(n / divisor) as n grows by `step` at each Next(), kept as a quotient and a remainder:
+// exact without a division a step.
+class SteppedQuotient {
+public:
+    SteppedQuotient(int64_t n, int64_t step, int64_t divisor);
+    int64_t value() const { return quotient_; }
+    void Next();
+
+private:
+    int64_t quotient_, rest_, quotientStep_, restStep_, divisor_;
+};
+
+// Where one edge lets a row's pixels begin or end, or whether it lets any in: pixel x is in
+// while the edge function plus its bias, c + x * stepX, is not negative.
 class Limit {
 public:
     explicit Limit(const Edge& edge);
-    void Next();
+    void Next() { quotient_.Next(); }
     void Narrow(int64_t& first, int64_t& last) const;
 
 private:
-    enum class Kind { Starts, Ends, Whole };
-    Kind kind_;
-    int64_t at_ = 0, rest_ = 0, step_ = 0, restStep_ = 0, divisor_ = 1;
+    int64_t stepX_;
+    SteppedQuotient quotient_; // floor(c / |stepX|), or c itself along an edge with no stepX
 };
 
 int64_t Cross(Point a, Point b, int64_t x, int64_t y) {
@@ -55,69 +66,37 @@ bool TopLeft(Point a, Point b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-int64_t CeilDiv(int64_t n, int64_t d) {
-    return n >= 0 ? (n + d - 1) / d : -(-n / d);
-}
-
 int64_t FloorDiv(int64_t n, int64_t d) {
     return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
-Limit::Limit(const Edge& edge) {
-    const int64_t c = edge.row + edge.bias;
-    if (edge.stepX == 0) {
-        kind_ = Kind::Whole;
-        at_ = c;
-        step_ = edge.stepY;
-        return;
-    }
-    // In the row where the edge function plus its bias is not negative: from ceil(-c / stepX)
-    // on when it grows along x, up to floor(c / -stepX) when it falls.
-    kind_ = edge.stepX > 0 ? Kind::Starts : Kind::Ends;
-    divisor_ = std::abs(edge.stepX);
-    const int64_t n = kind_ == Kind::Starts ? -c : c;
-    const int64_t perRow = kind_ == Kind::Starts ? -edge.stepY : edge.stepY;
-    at_ = kind_ == Kind::Starts ? CeilDiv(n, divisor_) : FloorDiv(n, divisor_);
-    rest_ = kind_ == Kind::Starts ? at_ * divisor_ - n : n - at_ * divisor_;
-    step_ = FloorDiv(perRow, divisor_);
-    restStep_ = perRow - step_ * divisor_;
-}
+SteppedQuotient::SteppedQuotient(int64_t n, int64_t step, int64_t divisor)
+    : quotient_(FloorDiv(n, divisor)), rest_(n - quotient_ * divisor),
+      quotientStep_(FloorDiv(step, divisor)), restStep_(step - quotientStep_ * divisor),
+      divisor_(divisor) {}
 
-void Limit::Next() {
-    at_ += step_;
-    switch (kind_) {
-    case Kind::Starts:
-        rest_ -= restStep_;
-        if (rest_ < 0) {
-            rest_ += divisor_;
-            ++at_;
-        }
-        break;
-    case Kind::Ends:
-        rest_ += restStep_;
-        if (rest_ >= divisor_) {
-            rest_ -= divisor_;
-            ++at_;
-        }
-        break;
-    case Kind::Whole:
-        break;
+void SteppedQuotient::Next() {
+    quotient_ += quotientStep_;
+    rest_ += restStep_;
+    if (rest_ >= divisor_) {
+        rest_ -= divisor_;
+        ++quotient_;
     }
 }
 
+Limit::Limit(const Edge& edge)
+    : stepX_(edge.stepX),
+      quotient_(edge.row + edge.bias, edge.stepY, edge.stepX == 0 ? 1 : std::abs(edge.stepX)) {}
+
+// Growing along x, the edge lets pixels in from ceil(-c / stepX) = -floor(c / stepX) on;
+// falling, up to floor(c / -stepX).
 void Limit::Narrow(int64_t& first, int64_t& last) const {
-    switch (kind_) {
-    case Kind::Starts:
-        first = std::max(first, at_);
-        break;
-    case Kind::Ends:
-        last = std::min(last, at_);
-        break;
-    case Kind::Whole:
-        if (at_ < 0) {
-            last = first - 1;
-        }
-        break;
+    if (stepX_ > 0) {
+        first = std::max(first, -quotient_.value());
+    } else if (stepX_ < 0) {
+        last = std::min(last, quotient_.value());
+    } else if (quotient_.value() < 0) {
+        last = first - 1;
     }
 }
 
@@ -255,7 +234,7 @@ void Triangle::Uniform(Uint32* from, Uint32* to, Uint32 src) const {
 }
 
 // One hue fading across the triangle, a smooth edge's band: the alpha's sum over the area is
-// stepped along the row as a quotient and a remainder, exact without a division a pixel.
+// stepped along the row.
 void Triangle::Faded(Uint32* row, int64_t first, int64_t last) const {
     const Colour& c0 = colours_[0];
     int64_t sum = 0, step = 0;
@@ -263,18 +242,11 @@ void Triangle::Faded(Uint32* row, int64_t first, int64_t last) const {
         sum += edges_[i].At(first) * colours_[i].a;
         step += edges_[i].stepX * colours_[i].a;
     }
-    int64_t alpha = sum / area_, rest = sum % area_;
-    const int64_t alphaStep = FloorDiv(step, area_), restStep = step - alphaStep * area_;
+    SteppedQuotient alpha(sum, step, area_); // the sum is not negative inside, so floor is SDL's
     const Uint32 hue = Packed(c0.r, c0.g, c0.b, 0);
-    for (int64_t x = first; x <= last; ++x) {
-        const Uint32 src = hue | static_cast<Uint32>(alpha) << 24;
+    for (int64_t x = first; x <= last; ++x, alpha.Next()) {
+        const Uint32 src = hue | static_cast<Uint32>(alpha.value()) << 24;
         row[x] = blend_ ? Blend(src, row[x]) : src;
-        alpha += alphaStep;
-        rest += restStep;
-        if (rest >= area_) {
-            rest -= area_;
-            ++alpha;
-        }
     }
 }
 
@@ -295,9 +267,7 @@ bool ThirtyTwoBitRgb(const SDL_PixelFormat& f) {
 }
 
 // SDL clips to the viewport, and to the clip rectangle within it when one is set.
-SDL_Rect ClipOf(SDL_Renderer* renderer, const SDL_Surface& surface) {
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
+SDL_Rect ClipOf(SDL_Renderer* renderer, const SDL_Rect& viewport, const SDL_Surface& surface) {
     SDL_Rect clip = viewport;
     if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
         SDL_Rect inner;
@@ -338,8 +308,8 @@ bool FindSoftwareTarget(SDL_Renderer* renderer, SoftwareTarget& target) {
     if (viewport.x != 0 || viewport.y != 0) {
         return false;
     }
-    target = {static_cast<Uint32*>(surface->pixels), surface->pitch / 4, ClipOf(renderer, *surface),
-              surface->format->Amask != 0};
+    target = {static_cast<Uint32*>(surface->pixels), surface->pitch / 4,
+              ClipOf(renderer, viewport, *surface), surface->format->Amask != 0};
     return true;
 }
 
