@@ -262,7 +262,9 @@ SpritePtr DecorationSprite(Theme theme, const Palette& p, unsigned variant) {
     return s;
 }
 
-SpritePtr CoinSprite() {
+namespace {
+
+SpritePtr MakeCoin() {
     auto s = Make("Coin");
     s->shapes.push_back(Circle({}, 0.5f, {255, 196, 30, 255}, {176, 110, 10, 255}, 0.08f));
     s->shapes.push_back(Circle({}, 0.34f, {255, 220, 80, 255}, {214, 150, 20, 255}, 0.05f));
@@ -272,6 +274,14 @@ SpritePtr CoinSprite() {
         Polygon({{-0.34f, 0.12f}, {-0.16f, 0.34f}, {-0.06f, 0.28f}, {-0.28f, 0.04f}},
                 {255, 255, 235, 230}));
     return s;
+}
+
+} // namespace
+
+// One drawing for every coin, so that the coins share its cached picture and shapes.
+SpritePtr CoinSprite() {
+    static const SpritePtr coin = MakeCoin();
+    return coin;
 }
 
 SpritePtr CarBodySprite(Color body) {

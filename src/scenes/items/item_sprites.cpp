@@ -53,10 +53,8 @@ engine::SpriteShape Stroke(Vec2 a, Vec2 b, float width, Color fill) {
     return Polygon({a - n, b - n, b + n, a + n}, fill);
 }
 
-} // namespace
-
 // A jerrycan: handle and spout on top, the pressed cross of its sides, a fuel drop on it.
-SpritePtr FuelCoinSprite() {
+SpritePtr MakeFuelCoin() {
     auto s = Make("Fuel Coin");
     const Color shade = Darker(kFuelRed, 0.3f);
     const Color edge = Darker(kFuelRed, 0.6f);
@@ -72,6 +70,14 @@ SpritePtr FuelCoinSprite() {
     s->shapes.push_back(Circle({0, -0.15f}, 0.15f, kWhite, edge, 0.03f));
     s->shapes.push_back(Polygon({{-0.13f, -0.08f}, {0.13f, -0.08f}, {0, 0.16f}}, kWhite));
     return s;
+}
+
+} // namespace
+
+// One drawing for every fuel coin, so that they share its cached picture and shapes.
+SpritePtr FuelCoinSprite() {
+    static const SpritePtr fuel = MakeFuelCoin();
+    return fuel;
 }
 
 SpritePtr FruitSprite(unsigned variant) {

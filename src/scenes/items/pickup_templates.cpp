@@ -25,20 +25,14 @@ constexpr float kPropMass = 1;
 // side by side show the same face.
 constexpr float kSpinDegreesPerMetre = 97;
 
-// Every coin of a kind shows the same drawing, so they share one cached picture of it.
-const art::SpritePtr& CoinFace(ScoreType type) {
-    static const art::SpritePtr coin = art::CoinSprite();
-    static const art::SpritePtr fuel = FuelCoinSprite();
-    return type == ScoreType::Coin ? coin : fuel;
-}
-
 } // namespace
 
 // The drawing spins on a child, so the trigger keeps its full width. Each starts its turn
 // where it lies, so that a line of coins does not turn as one.
 void BuildCoin(engine::SceneObject& root, int32_t score, ScoreType type) {
     CircleTrigger(root, kCoinRadius);
-    engine::SceneObject& face = DrawingChild(root, "Face", CoinFace(type));
+    engine::SceneObject& face =
+        DrawingChild(root, "Face", type == ScoreType::Coin ? art::CoinSprite() : FuelCoinSprite());
     face.AddComponent<Y>().speed = std::fmod(root.localPosition.x * kSpinDegreesPerMetre, 360.0f);
     auto& coin = root.AddComponent<ScoreItem>();
     coin.Score = score;
