@@ -7,30 +7,14 @@
 
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace {
 
-bool OnTheCpu(std::string_view glRenderer) {
-    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
-        if (glRenderer.find(cpu) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// What GL's own renderer string says, from a window that asked for OpenGL; empty without one.
-std::string GlRendererHere() {
+// GL's own name for its driver, from a window that asked for OpenGL; empty without one.
+std::string GlDriverHere() {
     std::string error;
     const auto window = engine::Window::Open({"probe", 320, 200, false, "opengl"}, error);
-    if (window == nullptr || window->RendererName() != "opengl") {
-        return "";
-    }
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString != nullptr ? getString(0x1F01) : nullptr;
-    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+    return window != nullptr && window->RendererName() == "opengl" ? engine::CurrentGlDriver() : "";
 }
 
 TEST(RendererChoiceTest, AGlDriverOnTheCpuGivesWayToTheSoftwareRendererUnlessNamed) {
@@ -38,7 +22,7 @@ TEST(RendererChoiceTest, AGlDriverOnTheCpuGivesWayToTheSoftwareRendererUnlessNam
         GTEST_SKIP() << "no display: run under xvfb-run";
     }
     unsetenv("SDL_RENDER_DRIVER");
-    const std::string gl = GlRendererHere();
+    const std::string gl = GlDriverHere();
     if (gl.empty()) {
         GTEST_SKIP() << "no OpenGL here";
     }
@@ -46,7 +30,7 @@ TEST(RendererChoiceTest, AGlDriverOnTheCpuGivesWayToTheSoftwareRendererUnlessNam
     {
         const auto chosen = engine::Window::Open({"chosen", 320, 200, false, ""}, error);
         ASSERT_NE(chosen, nullptr) << error;
-        EXPECT_EQ(chosen->RendererName() == "software", OnTheCpu(gl)) << gl;
+        EXPECT_EQ(chosen->RendererName() == "software", engine::IsCpuGlDriver(gl)) << gl;
     }
     const auto named = engine::Window::Open({"named", 320, 200, false, "opengl"}, error);
     ASSERT_NE(named, nullptr) << error;

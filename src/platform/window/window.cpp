@@ -40,27 +40,12 @@ std::string Invisible() {
     return {};
 }
 
-// A GL driver that draws on the CPU, as Mesa's does on a machine without a graphics card,
-// spends several times the CPU of SDL's own software renderer on the same frames, on every
-// core it finds. Read from the GL context the renderer has just made current.
+// Read from the GL context that creating the renderer has just made current.
 bool DrawsOnTheCpu(SDL_Renderer* renderer) {
-    constexpr unsigned kGlRenderer = 0x1F01;
-    constexpr const char* kCpuDrivers[] = {"llvmpipe", "softpipe", "SwiftShader",
-                                           "Software Rasterizer"};
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
-        std::string_view(info.name).find("opengl") == std::string_view::npos) {
-        return false;
-    }
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    if (name == nullptr) {
-        return false;
-    }
-    const std::string_view driver(reinterpret_cast<const char*>(name));
-    return std::any_of(std::begin(kCpuDrivers), std::end(kCpuDrivers),
-                       [&](const char* cpu) { return driver.find(cpu) != std::string_view::npos; });
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+           std::string_view(info.name).find("opengl") != std::string_view::npos &&
+           IsCpuGlDriver(CurrentGlDriver());
 }
 
 SDL_Renderer* SoftwareRenderer(SDL_Window* window, Uint32 flags) {
@@ -105,6 +90,22 @@ void SetHints(const WindowDef& def) {
 }
 
 } // namespace
+
+std::string CurrentGlDriver() {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsCpuGlDriver(std::string_view glRenderer) {
+    constexpr const char* kCpuDrivers[] = {"llvmpipe", "softpipe", "SwiftShader",
+                                           "Software Rasterizer"};
+    return std::any_of(std::begin(kCpuDrivers), std::end(kCpuDrivers), [&](const char* cpu) {
+        return glRenderer.find(cpu) != std::string_view::npos;
+    });
+}
 
 std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
     SetHints(def);

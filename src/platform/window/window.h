@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,6 +21,13 @@ struct WindowDef {
     // is a GL driver drawing on the CPU (Mesa's llvmpipe on a machine without a graphics card).
     std::string renderDriver;
 };
+
+// GL's name for the driver of the current GL context (GL_RENDERER), or empty.
+std::string CurrentGlDriver();
+// True for a GL driver that draws on the CPU, as Mesa's llvmpipe does on a machine without a
+// graphics card: it spends several times the CPU of SDL's software renderer on the same frames,
+// on every core it finds.
+bool IsCpuGlDriver(std::string_view glRenderer);
 
 class Window {
 public:
