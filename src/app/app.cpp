@@ -3,17 +3,15 @@
 #include "app/backends.h"
 #include "app/data_location.h"
 #include "app/engine_defs.h"
+#include "app/first_scene.h"
 #include "app/game_steps.h"
 #include "app/house_ads.h"
 #include "app/window_step.h"
 #include "menus/preferences.h"
 #include "race/random_index.h"
-#include "scenes/ads/ad_objects.h"
 #include "scenes/game_content.h"
-#include "scenes/menus/menu_links.h"
 #include "state/developer_mode.h"
 #include "state/keys.h"
-#include "state/scene_names.h"
 
 #include "platform/automation/script_runner.h"
 #include "platform/automation/standard_steps.h"
@@ -67,15 +65,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-bool OpensOnARace(const std::string& scene) {
-    for (int track = 1; track <= keys::TrackCount; ++track) {
-        if (scene == scene_names::Track(track)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Windowed frames are paced to the display, or to the player's frame cap, read again whenever
@@ -135,15 +124,10 @@ int RunOn(const std::filesystem::path& dataDirectory, const Options& options) {
         SeedRandomIndex(kHeadlessSeed); // the same opponents every run, like the clock
     }
     const std::string firstScene = options.scene.value_or(scenes::StartupScene());
-    if (!engine.scenes().LoadScene(firstScene)) {
+    // A headless run has no player to close an ad.
+    if (!OpenFirstScene(engine, firstScene, !options.headless)) {
         std::cerr << "velmora-racing: there is no scene named \"" << firstScene << "\"\n";
         return kUsageExitCode;
-    }
-    // A race opened on its own (--scene) runs without ads, as it would before any privacy
-    // policy was accepted, and so does a headless run, which has no player to close an ad; a
-    // windowed run that starts at the menus has them from its first scene on.
-    if (!options.headless && !OpensOnARace(firstScene)) {
-        scenes::BuildAdObjects(engine.activeScene(), scenes::kPrivacyPolicyLink);
     }
 
     engine::ScriptRunner runner(engine, std::cout, std::cerr);

@@ -5,9 +5,8 @@
 #include "headless_game.h"
 
 #include "ads/ads_initilizer.h"
+#include "app/first_scene.h"
 #include "race/game_manager.h"
-#include "scenes/ads/ad_objects.h"
-#include "scenes/menus/menu_links.h"
 #include "scenes/race/race_panels.h"
 #include "state/controls.h"
 #include "state/keys.h"
@@ -31,8 +30,7 @@ protected:
         game = std::make_unique<testing_support::HeadlessGame>(
             Store(), app::GameHouseAds(&Store(), false, GetParam()));
         // As the game starts: the ads in its first scene, whose privacy panel starts them.
-        game->engine().scenes().LoadScene(std::string(scene_names::Startup));
-        scenes::BuildAdObjects(game->engine().activeScene(), scenes::kPrivacyPolicyLink);
+        app::OpenFirstScene(game->engine(), std::string(scene_names::Startup), true);
     }
     void TapInto(std::string_view control, std::string_view scene) {
         ASSERT_TRUE(game->Tap(control)) << control << " on " << game->SceneName();

@@ -5,10 +5,9 @@
 
 #include "race_fixture.h"
 
-#include "scenes/ads/ad_objects.h"
+#include "app/first_scene.h"
 #include "scenes/ads/house_creatives.h"
 #include "scenes/home/register_home.h"
-#include "scenes/menus/menu_links.h"
 
 #include "platform/ads/house/house_ad_network.h"
 #include "platform/ads/mobile_ads.h"
@@ -45,8 +44,7 @@ protected:
     }
     // The scene with the ads started in it, as the game's first scene starts them.
     void Start(std::string_view scene) {
-        h.engine.scenes().LoadScene(std::string(scene));
-        scenes::BuildAdObjects(h.engine.activeScene(), scenes::kPrivacyPolicyLink);
+        app::OpenFirstScene(h.engine, std::string(scene), true);
         h.Frames(2);
     }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
