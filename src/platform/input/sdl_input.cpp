@@ -102,6 +102,20 @@ GameControllers::~GameControllers() {
     for (SDL_GameController* pad : open_) {
         SDL_GameControllerClose(pad);
     }
+    if (started_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+bool GameControllers::Start() {
+    if (started_) {
+        return true;
+    }
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!started_) {
+        Log::Info(std::string("No game controllers: ") + SDL_GetError());
+    }
+    return started_;
 }
 
 void GameControllers::Rumble() {

@@ -25,6 +25,9 @@ public:
     GameControllers(const GameControllers&) = delete;
     GameControllers& operator=(const GameControllers&) = delete;
 
+    // Starts SDL's controller layer; the pads already plugged in then arrive as plug-in events.
+    // False, with SDL's reason in the log, when it cannot start: the game plays on without pads.
+    bool Start();
     // True when the event was a controller's.
     bool Handle(const SDL_Event& event, ControlBindings& bindings);
     int count() const { return static_cast<int>(open_.size()); }
@@ -34,6 +37,7 @@ public:
 private:
     std::vector<SDL_GameController*> open_;
     PadStates states_;
+    bool started_ = false;
 };
 
 } // namespace engine

@@ -27,6 +27,13 @@ void EventPump::OnFrameBegin() {
     }
 }
 
+void EventPump::OnFrameEnd() {
+    if (!controllersStarted_) {
+        controllersStarted_ = true;
+        controllers_.Start();
+    }
+}
+
 void EventPump::Handle(const SDL_Event& event) {
     if (controllers_.Handle(event, t_.bindings)) {
         return;

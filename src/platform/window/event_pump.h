@@ -3,7 +3,9 @@
 // The window's events at the start of every frame: quitting, resizing, focus, keys, the mouse,
 // fingers and game controllers. Losing focus (or the app going to the background) pauses the
 // game as its own pause control would: it taps the bindings' focus-loss control when one is
-// shown, else it stops game time until focus comes back.
+// shown, else it stops game time until focus comes back. The controllers start once the first
+// frame is on the screen: looking for pads takes a millisecond the first picture need not wait
+// for.
 
 #include "platform/core/system.h"
 #include "platform/core/vec.h"
@@ -39,6 +41,7 @@ class EventPump : public System {
 public:
     explicit EventPump(EventTargets targets) : t_(std::move(targets)) {}
     void OnFrameBegin() override;
+    void OnFrameEnd() override;
     void Handle(const SDL_Event& event);
     GameControllers& controllers() { return controllers_; }
 
@@ -52,6 +55,7 @@ private:
 
     EventTargets t_;
     GameControllers controllers_;
+    bool controllersStarted_ = false;
     bool stoppedTime_ = false;
     float scaleBeforeStop_ = 1;
 };

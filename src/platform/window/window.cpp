@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 // SDL falls back on these when no display answers: they draw into memory, so a player would
 // see nothing of a program running flat out.
 constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy"};

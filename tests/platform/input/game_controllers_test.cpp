@@ -33,7 +33,7 @@ struct VirtualPad {
 class GameControllersTest : public BindingsFixture {
 protected:
     GameControllersTest() : BindingsFixture(Def()) {
-        ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        ready = controllers.Start();
         fire = &AddButton("Fire", {0, 0}, {40, 40}, {120, 120});
         shield = &AddButton("Shield", {1, 0}, {-40, 40}, {120, 120});
         brake = &AddButton("Brake", {0, 1}, {40, -40}, {120, 120});
@@ -49,7 +49,6 @@ protected:
         }
         PullOut(second);
         Pump();
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
     void Pump() {
         SDL_Event event;
@@ -236,6 +235,31 @@ TEST_F(GameControllersTest, APadGoneWithoutLettingGoIsLetGoOfByItsInstanceId) {
     EXPECT_FALSE(fire->isPressed());
     EXPECT_FALSE(shield->isPressed());
     EXPECT_FALSE(input.GetPad(PadInput::RightTrigger) || input.GetPad(PadInput::Y));
+}
+
+// The game starts its controllers after its first frame: a pad plugged in before that is
+// opened when they start, as SDL hands over the pads it finds as plug-in events.
+class GameControllersStartTest : public BindingsFixture {
+protected:
+    GameControllersStartTest() : BindingsFixture(Def()) {}
+};
+
+TEST_F(GameControllersStartTest, APadPluggedInBeforeTheStartIsOpenedByIt) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    {
+        engine::GameControllers controllers;
+        ASSERT_TRUE(controllers.Start()) << SDL_GetError();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            controllers.Handle(event, bindings);
+        }
+        EXPECT_EQ(controllers.count(), 1);
+    }
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 } // namespace
