@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace engine {
@@ -26,6 +27,36 @@ bool AskedFor(const char* driver) {
         list.remove_prefix(std::min(comma + 1, list.size()));
     }
     return false;
+}
+
+// The game reads no typed text, so X's input method needs no compose table, and reading the
+// locale's (thousands of lines, a character at a time) took a fifth of the wait for the first
+// frame. A compose file the player names is kept, and the variable is gone again once SDL's
+// video has started, before the game can start anything (a browser for a link) that would
+// inherit it.
+class NoComposeTable {
+public:
+    NoComposeTable() : named_(std::getenv(kVariable) != nullptr) {
+        if (!named_) {
+            setenv(kVariable, "/dev/null", 0);
+        }
+    }
+    ~NoComposeTable() {
+        if (!named_) {
+            unsetenv(kVariable);
+        }
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    static constexpr const char* kVariable = "XCOMPOSEFILE";
+    bool named_;
+};
+
+int StartVideo() {
+    const NoComposeTable noComposeTable;
+    return SDL_InitSubSystem(kSubsystems);
 }
 
 // The reason the chosen video driver cannot show a window, or nothing.
@@ -109,7 +140,7 @@ bool IsCpuGlDriver(std::string_view glRenderer) {
 
 std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
     SetHints(def);
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
+    if (StartVideo() != 0) {
         error = SDL_GetError();
         return nullptr;
     }
