@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -35,6 +36,26 @@ TEST(RendererChoiceTest, AGlDriverOnTheCpuGivesWayToTheSoftwareRendererUnlessNam
     const auto named = engine::Window::Open({"named", 320, 200, false, "opengl"}, error);
     ASSERT_NE(named, nullptr) << error;
     EXPECT_EQ(named->RendererName(), "opengl") << "asked for by name";
+}
+
+// Without a graphics device the window takes the software renderer without trying a GL driver:
+// none is loaded into the game.
+TEST(RendererChoiceTest, WithoutAGraphicsDeviceNoGlDriverIsLoaded) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display: run under xvfb-run";
+    }
+    if (engine::HasGraphicsDevice()) {
+        GTEST_SKIP() << "this machine has a graphics device";
+    }
+    unsetenv("SDL_RENDER_DRIVER");
+    std::string error;
+    const auto window = engine::Window::Open({"no device", 320, 200, false, ""}, error);
+    ASSERT_NE(window, nullptr) << error;
+    EXPECT_EQ(window->RendererName(), "software");
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_EQ(mapped.find("libGLX"), std::string::npos) << "a GL driver was loaded";
 }
 
 } // namespace

@@ -91,11 +91,19 @@ SDL_Renderer* SoftwareRenderer(SDL_Window* window, Uint32 flags) {
 
 // SDL's choice, unless it is a graphics driver that draws on the CPU: then its software
 // renderer, which draws the same for less. A driver named by the game or the player is kept.
-// The GL driver stays loaded, but its threads and per-frame work go.
+// Without a graphics device no GL driver is tried at all: loading one to find that out took
+// tens of milliseconds at start and tens of megabytes that stayed. Otherwise the GL driver
+// stays loaded, but its threads and per-frame work go.
 SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!named && !HasGraphicsDevice()) {
+        if (SDL_Renderer* software = SoftwareRenderer(window, flags)) {
+            Log::Info("No graphics device: SDL's software renderer draws.");
+            return software;
+        }
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (renderer == nullptr || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr ||
-        !DrawsOnTheCpu(renderer)) {
+    if (renderer == nullptr || named || !DrawsOnTheCpu(renderer)) {
         return renderer;
     }
     SDL_DestroyRenderer(renderer); // SDL gives a window one renderer at a time
@@ -128,6 +136,20 @@ std::string CurrentGlDriver() {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool HasGraphicsDevice(const std::filesystem::path& root) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    constexpr const char* kDevices[] = {"dev/dri",   "dev/nvidiactl", "dev/dxg",
+                                        "dev/mali0", "dev/galcore",   "dev/pvrsrvkm"};
+    return std::any_of(std::begin(kDevices), std::end(kDevices), [&](const char* device) {
+        std::error_code error;
+        return std::filesystem::exists(root / device, error);
+    });
+#else
+    (void)root;
+    return true;
+#endif
 }
 
 bool IsCpuGlDriver(std::string_view glRenderer) {

@@ -1,10 +1,12 @@
 #pragma once
 
 // The game's window and its SDL renderer: landscape, resizable, 1280×720 by default, vsync,
-// fullscreen on demand. Opening it starts SDL's video, events and game controllers.
+// fullscreen on demand. Opening it starts SDL's video and events; the event pump starts the game
+// controllers.
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +30,11 @@ std::string CurrentGlDriver();
 // graphics card: it spends several times the CPU of SDL's software renderer on the same frames,
 // on every core it finds.
 bool IsCpuGlDriver(std::string_view glRenderer);
+
+// True where desktop Linux has a device node under `root` that a GL driver could draw on: DRM's
+// /dev/dri, NVIDIA's, WSL's, or the Mali, Vivante and PowerVR drivers'. Without one every GL
+// driver draws on the CPU. Always true elsewhere, where there is no such rule.
+bool HasGraphicsDevice(const std::filesystem::path& root = "/");
 
 class Window {
 public:
