@@ -92,4 +92,28 @@ TEST_F(HomeScreenTest, TheItemBrowserLeadsThroughTheShopToTheRace) {
     EXPECT_EQ(h.engine.scenes().ActiveSceneName(), "Level0");
 }
 
+// Each upgrade row reads left to right: its name, level, price and button never overlap.
+TEST_F(HomeScreenTest, TheFieldsOfAnUpgradeRowSitSideBySide) {
+    Store().SetInt(keys::Level(0), keys::On);
+    Store().SetInt(keys::Car(0), keys::On);
+    Go("Item_Browser");
+    ASSERT_TRUE(Tap("Select"));
+    ASSERT_TRUE(Tap("Select"));
+    ui.Invalidate();
+    for (const std::string upgrade : {"Engine", "Suspension", "Tyres", "Fuel"}) {
+        const engine::SceneObject* row = h.engine.Find(upgrade + " Row");
+        ASSERT_NE(row, nullptr) << upgrade;
+        float rightOfLast = 0;
+        for (const std::string& field :
+             {std::string("Name"), std::string("Level"), std::string("Price"), "Buy " + upgrade}) {
+            const engine::SceneObject* part = row->FindChild(field);
+            ASSERT_NE(part, nullptr) << upgrade << ": " << field;
+            const engine::UiElement* shown = ui.layout().Find(*part);
+            ASSERT_NE(shown, nullptr) << upgrade << ": " << field;
+            EXPECT_GE(shown->rect.min.x, rightOfLast) << upgrade << ": " << field;
+            rightOfLast = shown->rect.max.x;
+        }
+    }
+}
+
 } // namespace

@@ -54,9 +54,9 @@ void AddRow(SceneObject& page, Upgrade& shop, int index) {
     auto& icon = ui::Place(row, "Icon", ui::kLeft, {16, 0}, {76, 76}).AddComponent<engine::Image>();
     icon.sprite = UpgradeIcon(index);
     icon.raycastTarget = false;
-    Field(row, "Name", 110, 250, 32).text = name;
-    shop.*r.level = Field(row, "Level", 330, 200, 28);
-    shop.*r.price = Field(row, "Price", 540, 150, 28);
+    Field(row, "Name", 110, 240, 32).text = name;
+    shop.*r.level = Field(row, "Level", 365, 180, 28);
+    shop.*r.price = Field(row, "Price", 565, 120, 28);
     (shop.*r.price)->color = art::hud::kGold;
     shop.*r.prices = UpgradePrices(index);
     engine::Button& buy =
