@@ -96,22 +96,20 @@ SDL_Renderer* SoftwareRenderer(SDL_Window* window, Uint32 flags) {
 // stays loaded, but its threads and per-frame work go.
 SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
     const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (!named && !HasGraphicsDevice()) {
-        if (SDL_Renderer* software = SoftwareRenderer(window, flags)) {
-            Log::Info("No graphics device: SDL's software renderer draws.");
-            return software;
+    const char* reason = "No graphics device";
+    if (named || HasGraphicsDevice()) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+        if (renderer == nullptr || named || !DrawsOnTheCpu(renderer)) {
+            return renderer;
         }
+        SDL_DestroyRenderer(renderer); // SDL gives a window one renderer at a time
+        reason = "The graphics driver draws on the CPU";
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (renderer == nullptr || named || !DrawsOnTheCpu(renderer)) {
-        return renderer;
-    }
-    SDL_DestroyRenderer(renderer); // SDL gives a window one renderer at a time
     SDL_Renderer* software = SoftwareRenderer(window, flags);
     if (software == nullptr) {
         return SDL_CreateRenderer(window, -1, flags);
     }
-    Log::Info("The graphics driver draws on the CPU: SDL's software renderer draws instead.");
+    Log::Info(std::string(reason) + ": SDL's software renderer draws instead.");
     return software;
 }
 

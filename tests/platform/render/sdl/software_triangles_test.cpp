@@ -67,12 +67,10 @@ Vertices TranslucentMesh() {
 
 Vertices Slivers() {
     Vertices v;
-    AddTriangle(v, {-5, 1}, {101, 60}, {101, 61.5f}, {250, 250, 0, 128}, {250, 250, 0, 128},
-                {250, 250, 0, 128});
-    AddTriangle(v, {10, -40}, {11.4f, -40}, {60, 90}, {0, 200, 90, 255}, {0, 200, 90, 255},
-                {0, 200, 90, 255});
-    AddTriangle(v, {0, 30}, {95, 30.9f}, {95, 30}, {255, 255, 255, 60}, {255, 255, 255, 60},
-                {255, 255, 255, 60});
+    const SDL_Color yellow{250, 250, 0, 128}, green{0, 200, 90, 255}, white{255, 255, 255, 60};
+    AddTriangle(v, {-5, 1}, {101, 60}, {101, 61.5f}, yellow, yellow, yellow);
+    AddTriangle(v, {10, -40}, {11.4f, -40}, {60, 90}, green, green, green);
+    AddTriangle(v, {0, 30}, {95, 30.9f}, {95, 30}, white, white, white);
     return v;
 }
 
